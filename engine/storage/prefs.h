@@ -1,0 +1,42 @@
+// Prefs: the persistent key-value store the game saves into. Reads come from an in-memory copy;
+// writes change the copy at once and are committed in one transaction at the end of each frame
+// that changed something (CommitIfDirty), and on quit and focus loss (Save).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Prefs {
+public:
+    // A key keeps the type it was written with; reading it as another type answers the default.
+    static bool HasKey(std::string_view key);
+    static int GetInt(std::string_view key, int defaultValue = 0);
+    static void SetInt(std::string_view key, int value);
+    static float GetFloat(std::string_view key, float defaultValue = 0.0f);
+    static void SetFloat(std::string_view key, float value);
+    static std::string GetString(std::string_view key, std::string_view defaultValue = {});
+    static void SetString(std::string_view key, std::string_view value);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+
+    // Opening a store replaces the current one (committing it first).
+    // The file store lives at path; a store that cannot be opened or fails its integrity check
+    // is moved aside, logged, and replaced by a fresh one. Never fails: at worst it falls back
+    // to memory.
+    static void OpenFile(const std::string& path);
+    // A store that lives only in memory (tests, or the fall-back).
+    static void OpenInMemory();
+    // $XDG_DATA_HOME/merge-range/prefs.sqlite3, default ~/.local/share/merge-range/prefs.sqlite3.
+    static std::string DefaultPath();
+
+    // Commits pending writes now (quit, focus loss).
+    static void Save();
+    // The end-of-frame commit: does nothing when no write happened since the last commit.
+    static void CommitIfDirty();
+    // Commits and closes; the store answers from an empty in-memory copy afterwards.
+    static void Close();
+};
+
+}  // namespace engine
