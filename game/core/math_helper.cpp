@@ -308,23 +308,23 @@ double MathHelper::SqrMinDistanceBetweenSegments(Vector2 a, Vector2 b, Vector2 c
         return 0.0;
     }
 
-    // First guess from where the lines cross: the end of one segment on the crossing's side.
-    double best = 0.0;
+    // The segments do not cross. When the lines cross inside one segment, the end of the other
+    // segment next to the crossing is nearest to it.
     if (InUnit(t)) {
         q = u > 1.0f ? d : c;
-        best = SqrMinDistanceFromPointToSegment(a, b, q, p);
-    } else if (InUnit(u)) {
+        return SqrMinDistanceFromPointToSegment(a, b, q, p);
+    }
+    if (InUnit(u)) {
         p = t > 1.0f ? b : a;
-        best = SqrMinDistanceFromPointToSegment(c, d, p, q);
-    } else {
-        p = t > 1.0f ? b : a;
-        q = u <= 1.0f ? c : d;
-        best = SqrDistance(p, q);
+        return SqrMinDistanceFromPointToSegment(c, d, p, q);
     }
 
-    // Segments that do not cross are nearest at an end of one of them, but not always at the
-    // end that the crossing suggests (a short segment beside a long one, pointing away from it):
-    // every end is tried, and the first guess stands on a tie.
+    // When neither does, the nearest pair is still an end of one segment and a point of the
+    // other, but not always two ends (a short segment beside the middle of a long one, pointing
+    // away from it): every end is tried, and the ends on the crossing's side stand on a tie.
+    p = t > 1.0f ? b : a;
+    q = u <= 1.0f ? c : d;
+    double best = SqrDistance(p, q);
     const Vector2 ends[4] = {a, b, c, d};
     for (int i = 0; i < 4; ++i) {
         const bool onAB = i < 2;
