@@ -135,29 +135,32 @@ bool MathHelper::SegmentsIntersect1(Vector2 A, Vector2 B, Vector2 C, Vector2 D) 
 
 float MathHelper::Determinant(float w, float x, float y, float z) { return w * z - x * y; }
 
-bool MathHelper::SegmentsIntersect2(Vector2 a, Vector2 b, Vector2 c, Vector2 d) {
+bool MathHelper::CrossingParameters(Vector2 a, Vector2 b, Vector2 c, Vector2 d, float& t,
+                                    float& u) {
     const Vector2 ab = b - a;
     const Vector2 dc = c - d;
     const Vector2 ac = c - a;
     const float k = Determinant(ab.x, dc.x, ab.y, dc.y);
     if (std::fabs(k) <= kParallel) return false;
-    const float t = Determinant(ac.x, dc.x, ac.y, dc.y) / k;
-    const float u = Determinant(ab.x, ac.x, ab.y, ac.y) / k;
-    return InUnit(t) && InUnit(u);
+    t = Determinant(ac.x, dc.x, ac.y, dc.y) / k;
+    u = Determinant(ab.x, ac.x, ab.y, ac.y) / k;
+    return true;
+}
+
+bool MathHelper::SegmentsIntersect2(Vector2 a, Vector2 b, Vector2 c, Vector2 d) {
+    float t = 0.0f;
+    float u = 0.0f;
+    return CrossingParameters(a, b, c, d, t, u) && InUnit(t) && InUnit(u);
 }
 
 bool MathHelper::SegmentsIntersect2(Vector2 a, Vector2 b, Vector2 c, Vector2 d,
                                     Vector2& intersect) {
     intersect = Vector2::zero();
-    const Vector2 ab = b - a;
-    const Vector2 dc = c - d;
-    const Vector2 ac = c - a;
-    const float k = Determinant(ab.x, dc.x, ab.y, dc.y);
-    if (std::fabs(k) <= kParallel) return false;
-    const float t = Determinant(ac.x, dc.x, ac.y, dc.y) / k;
-    const float u = Determinant(ab.x, ac.x, ab.y, ac.y) / k;
+    float t = 0.0f;
+    float u = 0.0f;
+    if (!CrossingParameters(a, b, c, d, t, u)) return false;
     if (t < -0.5f || t > 1.0f || !InUnit(u)) return false;
-    intersect = a + ab * t;
+    intersect = a + (b - a) * t;
     return true;
 }
 
@@ -268,14 +271,13 @@ double MathHelper::SqrMinDistanceFromPointToSegment(Vector2 a, Vector2 b, Vector
 
 double MathHelper::SqrMinDistanceBetweenSegments(Vector2 a, Vector2 b, Vector2 c, Vector2 d,
                                                  Vector2& p, Vector2& q) {
-    const Vector2 ab = b - a;
-    const Vector2 dc = c - d;
-    const float k = Cross(ab, dc);
-    if (std::fabs(k) <= kParallel) {
+    float t = 0.0f;
+    float u = 0.0f;
+    if (!CrossingParameters(a, b, c, d, t, u)) {
         // Parallel: an end of the shorter segment is nearest to the longer one.
         Vector2 nearC;
         Vector2 nearD;
-        if (ab.sqrMagnitude() >= dc.sqrMagnitude()) {
+        if ((b - a).sqrMagnitude() >= (c - d).sqrMagnitude()) {
             const double toC = SqrMinDistanceFromPointToSegment(a, b, c, nearC);
             const double toD = SqrMinDistanceFromPointToSegment(a, b, d, nearD);
             if (toC < toD) {
@@ -299,11 +301,8 @@ double MathHelper::SqrMinDistanceBetweenSegments(Vector2 a, Vector2 b, Vector2 c
         return toB;
     }
 
-    const Vector2 ac = c - a;
-    const float t = Cross(ac, dc) / k;
-    const float u = Cross(ab, ac) / k;
     if (InUnit(t) && InUnit(u)) {
-        p = a + ab * t;
+        p = a + (b - a) * t;
         q = p;
         return 0.0;
     }

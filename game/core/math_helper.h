@@ -123,4 +123,8 @@ class MathHelper {
     static bool LineSegmentIntersect(engine::Vector2 linePoint1, engine::Vector2 linePoint2,
                                      engine::Vector2 segmentEnd1, engine::Vector2 segmentEnd2);
     static float Determinant(float w, float x, float y, float z);
+    // Where the lines ab and cd cross, as t along ab and u along cd (0 at a or c, 1 at b or d);
+    // false for parallel lines.
+    static bool CrossingParameters(engine::Vector2 a, engine::Vector2 b, engine::Vector2 c,
+                                   engine::Vector2 d, float& t, float& u);
 };
