@@ -1,5 +1,7 @@
 // The content tables: every table is complete, in key order and built without a logged error; the
 // values designers and readers rely on are as shipped; and lookups of absent keys never crash.
+#include "game/data/config_table.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -7,7 +9,6 @@
 #include <vector>
 
 #include "engine/log/debug.h"
-#include "game/data/config_table.h"
 #include "game/data/config_table_helper.h"
 
 using engine::LogCapture;
@@ -20,7 +21,7 @@ namespace {
 std::vector<engine::LogEntry> gBuildLog;
 
 class BuildTablesUnderCapture : public ::testing::Environment {
-public:
+  public:
     void SetUp() override {
         LogCapture capture;
         ConfigTable::玩家();
@@ -87,14 +88,20 @@ TEST(ConfigTable, KeysOfEveryTableInAscendingOrder) {
         {"玩家", Keys(ConfigTable::玩家()), Range(1, 30)},
         {"枪械数值", Keys(ConfigTable::枪械数值()), Range(1, 66)},
         {"枪械合成", Keys(ConfigTable::枪械合成()), Range(1, 25)},
-        {"目标物", Keys(ConfigTable::目标物()),
-         {101, 102, 103, 104, 201, 202, 203, 204, 205, 301, 302, 303, 304, 401, 1101, 1102, 1103,
-          1201, 1202, 1203, 1301, 1302}},
+        {"目标物", Keys(ConfigTable::目标物()), {101,  102,  103,  104,  201,  202, 203,  204,
+                                                 205,  301,  302,  303,  304,  401, 1101, 1102,
+                                                 1103, 1201, 1202, 1203, 1301, 1302}},
         {"关卡", Keys(ConfigTable::关卡()), Concat({Range(1, 208), Range(1001, 1025)})},
         {"波次", Keys(ConfigTable::波次()),
-         Concat({Range(10, 50, 10), Range(110, 410, 10), Range(510, 540, 10), Range(610, 740, 10),
-                 Range(810, 850, 10), {1000, 1010}, Range(10000, 10410, 10),
-                 Range(10510, 10540, 10), Range(10610, 10740, 10)})},
+         Concat({Range(10, 50, 10),
+                 Range(110, 410, 10),
+                 Range(510, 540, 10),
+                 Range(610, 740, 10),
+                 Range(810, 850, 10),
+                 {1000, 1010},
+                 Range(10000, 10410, 10),
+                 Range(10510, 10540, 10),
+                 Range(10610, 10740, 10)})},
         {"次方系数", Keys(ConfigTable::次方系数()), Range(0, 207)},
         {"文字", Keys(ConfigTable::文字()), Range(1, 70)},
     };

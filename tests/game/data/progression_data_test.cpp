@@ -65,7 +65,8 @@ TEST(GunMergeTable, RowsFollowTheirRules) {
         }
         EXPECT_LE(row.赠送枪械, 14) << id;
         // Every amount text is a plain decimal number.
-        for (const std::string* amount : {&row.威力, &row.基础价格, &row.每5秒收益, &row.合成经验}) {
+        for (const std::string* amount :
+             {&row.威力, &row.基础价格, &row.每5秒收益, &row.合成经验}) {
             EXPECT_TRUE(std::regex_match(*amount, kPlainDecimal)) << id << ": " << *amount;
         }
     }
@@ -164,20 +165,42 @@ TEST(PowerTable, WrittenOutRows) {
 // The rows the attribute bars read (1.2^n for n 1 to 25) are plain decimals; only rows from 190
 // on are in exponent form, and nothing reads them.
 TEST(PowerTable, ReadRowsArePlainDecimals) {
-    const std::vector<std::string> expected = {
-        "1.2",           "1.44",          "1.728",           "2.0736",           "2.48832",
-        "2.985984",      "3.5831808",     "4.29981696",      "5.159780352",      "6.1917364224",
-        "7.43008370688", "8.916100448256", "10.6993205379072", "12.8391846454886", "15.4070215745864",
-        "18.4884258895036", "22.1861110674044", "26.6233332808852", "31.9479999370623",
-        "38.3375999244747", "46.0051199093697", "55.2061438912436", "66.2473726694923",
-        "79.4968472033908", "95.3962166440689"};
-    for (int n = 1; n <= 25; ++n) EXPECT_EQ(ConfigTable::次方系数().Get(n).倍数1_2, expected[n - 1]);
+    const std::vector<std::string> expected = {"1.2",
+                                               "1.44",
+                                               "1.728",
+                                               "2.0736",
+                                               "2.48832",
+                                               "2.985984",
+                                               "3.5831808",
+                                               "4.29981696",
+                                               "5.159780352",
+                                               "6.1917364224",
+                                               "7.43008370688",
+                                               "8.916100448256",
+                                               "10.6993205379072",
+                                               "12.8391846454886",
+                                               "15.4070215745864",
+                                               "18.4884258895036",
+                                               "22.1861110674044",
+                                               "26.6233332808852",
+                                               "31.9479999370623",
+                                               "38.3375999244747",
+                                               "46.0051199093697",
+                                               "55.2061438912436",
+                                               "66.2473726694923",
+                                               "79.4968472033908",
+                                               "95.3962166440689"};
+    for (int n = 1; n <= 25; ++n)
+        EXPECT_EQ(ConfigTable::次方系数().Get(n).倍数1_2, expected[n - 1]);
     for (const auto& [n, row] : ConfigTable::次方系数()) {
-        EXPECT_EQ(std::regex_match(row.倍数1_2, kPlainDecimal), n < 190) << n << ": " << row.倍数1_2;
+        EXPECT_EQ(std::regex_match(row.倍数1_2, kPlainDecimal), n < 190)
+            << n << ": " << row.倍数1_2;
         EXPECT_TRUE(std::regex_match(row.倍数1_5, kPlainDecimal)) << n;
         EXPECT_TRUE(std::regex_match(row.倍数1_04, kPlainDecimal)) << n;
         EXPECT_TRUE(std::regex_match(row.威力上限, std::regex("^[0-9]+$"))) << n;
-        if (n <= 45) { EXPECT_EQ(row.威力上限, PowerCap(n)) << n; }
+        if (n <= 45) {
+            EXPECT_EQ(row.威力上限, PowerCap(n)) << n;
+        }
     }
 }
 

@@ -37,15 +37,32 @@ TEST(TextTable, KeysAreUniqueAndEveryTextIsFilled) {
         EXPECT_FALSE(row.中文.empty()) << row.说明;
         EXPECT_FALSE(row.简体中文.empty()) << row.说明;
         EXPECT_FALSE(row.英文.empty()) << row.说明;
-        if (id > 3) { EXPECT_EQ(row.说明.rfind("UI_", 0), 0u) << row.说明; }
+        if (id > 3) {
+            EXPECT_EQ(row.说明.rfind("UI_", 0), 0u) << row.说明;
+        }
     }
     EXPECT_EQ(keys.size(), 70u);
     // The keys that code asks for by name.
-    for (const char* key :
-         {"击杀", "多杀", "打错", "UI_挑战模式", "UI_合成某级", "UI_第某关", "UI_未解锁",
-          "UI_时间到了", "UI_不要射击X", "UI_没有广告", "UI_没有空位", "UI_金币不足", "UI_钻石不足",
-          "UI_未能获得奖励", "UI_获取成功", "UI_x倍收益", "UI_枪械收益提示", "UI_枪械收益", "UI_秒",
-          "UI_挑战关卡开启"}) {
+    for (const char* key : {"击杀",
+                            "多杀",
+                            "打错",
+                            "UI_挑战模式",
+                            "UI_合成某级",
+                            "UI_第某关",
+                            "UI_未解锁",
+                            "UI_时间到了",
+                            "UI_不要射击X",
+                            "UI_没有广告",
+                            "UI_没有空位",
+                            "UI_金币不足",
+                            "UI_钻石不足",
+                            "UI_未能获得奖励",
+                            "UI_获取成功",
+                            "UI_x倍收益",
+                            "UI_枪械收益提示",
+                            "UI_枪械收益",
+                            "UI_秒",
+                            "UI_挑战关卡开启"}) {
         EXPECT_TRUE(keys.count(key)) << key;
     }
 }
@@ -58,7 +75,8 @@ TEST(TextTable, RowsAsWritten) {
         const char* english;
     };
     const Case cases[] = {
-        {"UI_没有广告", "當前沒有可用的廣告", "当前没有可用的广告", "No available advertisement now"},
+        {"UI_没有广告", "當前沒有可用的廣告", "当前没有可用的广告",
+         "No available advertisement now"},
         {"UI_不要射击X", "不要射擊人質", "不要射击人质", "Don's shoot the hostages!"},
         {"UI_累计收益", "累計收益", "累计收益", "Accumulate Income."},
         {"UI_没有空位", "沒有空位", "沒有空位", "No free slot"},
@@ -71,7 +89,8 @@ TEST(TextTable, RowsAsWritten) {
         {"UI_枪械收益提示", "槍械收益：每5秒獲得{0}現金", "枪械收益：每5秒获得{0}现金",
          "Weapon income:{0}money in 5 sec"},
         {"UI_第某关", "第{0}關", "第{0}关", "Stage {0}"},
-        {"UI_挑战关卡开启", "合成武器{0}級開啟", "合成武器{0}级开启", "Merge weapon to lv.{0} unlock"},
+        {"UI_挑战关卡开启", "合成武器{0}級開啟", "合成武器{0}级开启",
+         "Merge weapon to lv.{0} unlock"},
         {"UI_使用枪械", "裝備槍", "使用枪械", "Equip gun"},
         {"UI_广告加载中", "廣告加載中", "广告加载中", "Loading Video"},
     };

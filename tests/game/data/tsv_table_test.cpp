@@ -1,12 +1,13 @@
 // Reading a table text and storing rows: what a designer's slip in a table file does (logged,
 // never a crash), and how a table answers for keys it lacks.
+#include "game/data/tsv_table.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/log/debug.h"
 #include "game/data/data_table.h"
-#include "game/data/tsv_table.h"
 
 using engine::LogCapture;
 using engine::LogType;
@@ -14,7 +15,7 @@ using engine::LogType;
 namespace {
 
 class TsvTableTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { engine::Debug::SetEchoToStderr(false); }
     void TearDown() override { engine::Debug::SetEchoToStderr(true); }
     LogCapture capture;
@@ -64,7 +65,9 @@ TEST_F(TsvTableTest, HeaderMustNameTheColumnsInOrder) {
         TsvTable t("表", c.text);
         bool expectOk = std::string(c.message).empty();
         EXPECT_EQ(t.HasColumns({"ID", "值"}), expectOk) << c.text;
-        if (!expectOk) { EXPECT_TRUE(capture.Contains(c.message, LogType::Error)) << c.text; }
+        if (!expectOk) {
+            EXPECT_TRUE(capture.Contains(c.message, LogType::Error)) << c.text;
+        }
     }
 }
 
