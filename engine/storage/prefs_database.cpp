@@ -226,21 +226,6 @@ PrefsDatabase::Attempt PrefsDatabase::CheckAndLoad(bool readOnly, Rows& rows) {
     };
 
     Attempt attempt;
-    if (!readOnly) {
-        // Write-ahead logging keeps the file whole when the process dies mid-commit; NORMAL
-        // syncing is safe with it and only risks the last commits on a power cut.
-        std::string journal;
-        attempt =
-            run("PRAGMA journal_mode=WAL", [&](sqlite3_stmt* s) { journal = ColumnText(s, 0); });
-        if (attempt.failure != Failure::None) return attempt;
-        if (!EqualsNoCase(journal, "wal")) {
-            return {Failure::Unavailable,
-                    "write-ahead logging cannot be switched on (journal mode " + journal + ")"};
-        }
-        attempt = run("PRAGMA synchronous=NORMAL", [](sqlite3_stmt*) {});
-        if (attempt.failure != Failure::None) return attempt;
-    }
-
     std::string verdict;
     attempt = run("PRAGMA integrity_check", [&](sqlite3_stmt* s) {
         if (verdict.empty()) verdict = ColumnText(s, 0);
@@ -271,7 +256,25 @@ PrefsDatabase::Attempt PrefsDatabase::CheckAndLoad(bool readOnly, Rows& rows) {
         if (!shapeOk || column != 2) {
             return {Failure::Damaged, "its prefs table has another shape than expected"};
         }
-    } else {
+    }
+    // The file is only changed once it is known to be sound, so a damaged store is moved aside
+    // exactly as it was found.
+    if (!readOnly) {
+        // Write-ahead logging keeps the file whole when the process dies mid-commit; NORMAL
+        // syncing is safe with it and only risks the last commits on a power cut.
+        std::string journal;
+        attempt =
+            run("PRAGMA journal_mode=WAL", [&](sqlite3_stmt* s) { journal = ColumnText(s, 0); });
+        if (attempt.failure != Failure::None) return attempt;
+        if (!EqualsNoCase(journal, "wal")) {
+            return {Failure::Unavailable,
+                    "write-ahead logging cannot be switched on (journal mode " + journal + ")"};
+        }
+        attempt = run("PRAGMA synchronous=NORMAL", [](sqlite3_stmt*) {});
+        if (attempt.failure != Failure::None) return attempt;
+    }
+
+    if (!found) {
         if (readOnly) return {};
         attempt = run(kCreateTable, [](sqlite3_stmt*) {});
         if (attempt.failure != Failure::None) return attempt;
