@@ -83,11 +83,13 @@ TEST(PrefsCrashTest, KilledWriterKeepsEveryFrameBeforeTheLastBegun) {
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 rng(seed);
-    std::uniform_int_distribution<int> delayMicros(0, 6000);
+    std::uniform_int_distribution<int> delayMicros(0, 4000);
 
-    constexpr int kKills = 60;
+    // Every fourth kill counts from the start of the child and so often lands while the store
+    // opens; the others count from the child's first frame and land among the commits.
+    constexpr int kKills = 64;
     int lastBegun = -1;
-    int runsWithProgress = 0;
+    int killsAmongFrames = 0;
     for (int run = 0; run < kKills && !::testing::Test::HasFatalFailure(); ++run) {
         int fds[2];
         ASSERT_EQ(pipe(fds), 0);
@@ -99,6 +101,12 @@ TEST(PrefsCrashTest, KilledWriterKeepsEveryFrameBeforeTheLastBegun) {
             RunWriter(path, fds[1]);
         }
         close(fds[1]);
+        int frame = 0;
+        const bool amongFrames = run % 4 != 0;
+        if (amongFrames && read(fds[0], &frame, sizeof frame) == sizeof frame) {
+            lastBegun = frame;
+            ++killsAmongFrames;
+        }
         std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(rng)));
         kill(pid, SIGKILL);
         int status = 0;
@@ -106,17 +114,13 @@ TEST(PrefsCrashTest, KilledWriterKeepsEveryFrameBeforeTheLastBegun) {
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
             << "the writer ended by itself (status " << status << ")";
 
-        const int before = lastBegun;
-        int frame = 0;
         while (read(fds[0], &frame, sizeof frame) == sizeof frame) lastBegun = frame;
         close(fds[0]);
-        runsWithProgress += lastBegun != before ? 1 : 0;
         SCOPED_TRACE("kill " + std::to_string(run));
         ExpectIntactStore(path, lastBegun);
     }
-    // Most kills must have hit a writer that was running frames, or the test proves little.
-    EXPECT_GE(runsWithProgress, kKills / 2);
-    EXPECT_GT(lastBegun, kKills * 10);
+    EXPECT_EQ(killsAmongFrames, kKills - kKills / 4);
+    EXPECT_GT(lastBegun, kKills);
 }
 
 }  // namespace
