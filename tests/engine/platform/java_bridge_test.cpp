@@ -157,7 +157,7 @@ TEST_F(JavaBridgeTest, NativeMessagesWaitForTheFrameAndKeepTheirOrder) {
     bool inOrder = true;
     const std::size_t delivered = JavaBridge::DeliverNativeMessages(
         [&](const std::string& object, const std::string& method, const std::string& payload) {
-            const int t = object.back() - '0';
+            const auto t = static_cast<std::size_t>(object.back() - '0');
             inOrder = inOrder && method == "onEvent" && payload == std::to_string(next[t]);
             ++next[t];
             return true;
