@@ -76,4 +76,6 @@ struct 枪械合成Data {
           合成经验(std::move(合成经验_)),
           赠送枪械(赠送枪械_),
           豪华宝箱(std::move(豪华宝箱_)) {}
+
+    bool operator==(const 枪械合成Data&) const = default;
 };

@@ -176,4 +176,6 @@ struct 枪械数值Data {
           延迟时间(延迟时间_),
           镜头抬起(镜头抬起_),
           镜头恢复(镜头恢复_) {}
+
+    bool operator==(const 枪械数值Data&) const = default;
 };

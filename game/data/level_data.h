@@ -63,4 +63,6 @@ struct 关卡Data {
           胜利奖励钻石(胜利奖励钻石_),
           怪物血量(std::move(怪物血量_)),
           金币价值(std::move(金币价值_)) {}
+
+    bool operator==(const 关卡Data&) const = default;
 };

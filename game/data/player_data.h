@@ -26,4 +26,6 @@ struct 玩家Data {
           格子(格子_),
           金币(std::move(金币_)),
           钻石(钻石_) {}
+
+    bool operator==(const 玩家Data&) const = default;
 };

@@ -26,4 +26,6 @@ struct 次方系数Data {
           倍数1_5(std::move(倍数1_5_)),
           倍数1_04(std::move(倍数1_04_)),
           威力上限(std::move(威力上限_)) {}
+
+    bool operator==(const 次方系数Data&) const = default;
 };

@@ -49,4 +49,6 @@ struct 目标物Data {
           死亡效果(死亡效果_),
           效果参数(std::move(效果参数_)),
           死亡效果参数(std::move(死亡效果参数_)) {}
+
+    bool operator==(const 目标物Data&) const = default;
 };

@@ -26,4 +26,6 @@ struct 文字Data {
           中文(std::move(中文_)),
           简体中文(std::move(简体中文_)),
           英文(std::move(英文_)) {}
+
+    bool operator==(const 文字Data&) const = default;
 };

@@ -25,4 +25,6 @@ struct 波次Data {
           预置体(std::move(预置体_)),
           目标列表(std::move(目标列表_)),
           时间奖励(时间奖励_) {}
+
+    bool operator==(const 波次Data&) const = default;
 };
