@@ -2,6 +2,8 @@
 // lists that this store did not write.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "engine/log/debug.h"
 #include "save_fixture.h"
 
@@ -73,11 +75,16 @@ TEST_F(UserDataTest, NewPlayerSetUpWritesTheStartingSave) {
           "user_GunStoreAdTime", "user_GunSupplyBoxNum"})
         EXPECT_FALSE(engine::Prefs::HasKey(absent)) << absent;
 
-    // The clock ticks: 100 ns since 0001-01-01, so a date of this century has 18 digits
-    // starting 63.
+    // The local clock as ticks of 100 ns since 0001-01-01: the Unix epoch is tick
+    // 621355968000000000, and local time differs from UTC by at most 14 hours.
     const std::string ticks = Text("user_OfflineTime");
-    EXPECT_EQ(ticks.size(), 18u);
-    EXPECT_EQ(ticks.substr(0, 2), "63");
+    const long long unixTicks = std::chrono::duration_cast<std::chrono::seconds>(
+                                    std::chrono::system_clock::now().time_since_epoch())
+                                        .count() *
+                                    10000000LL +
+                                621355968000000000LL;
+    EXPECT_NEAR(static_cast<double>(std::stoll(ticks)), static_cast<double>(unixTicks),
+                15.0 * 3600 * 1e7);
     EXPECT_EQ(UserData::OfflineTime(), ticks);
 
     EXPECT_EQ(UserData::Guide(), 1);
