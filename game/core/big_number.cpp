@@ -3,6 +3,7 @@
 #include "game/core/big_number.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -159,8 +160,7 @@ BigNumber::~BigNumber() {
     if (capacity > kInlineLimbs) delete[] heapLimbs;
 }
 
-void BigNumber::Reserve(std::uint32_t count) {
-    if (count <= capacity) return;
+void BigNumber::Grow(std::uint32_t count) {
     std::uint32_t newCapacity = std::max(count, capacity * 2);
     auto* fresh = new std::uint32_t[newCapacity];
     // The inline limbs share storage with the heap pointer, so they are copied out first.
@@ -261,12 +261,15 @@ void BigNumber::ParseRealNumberString(double num, int significantDigits) {
     double magnitude = std::fabs(num);
 
     // Write the exact binary value in full: the magnitude is below 2^binaryExponent, and its
-    // lowest bit is worth 2^(binaryExponent - 53), so this many digits hold every one of them.
-    // Rounding from the exact digits gives half away from zero even on exact ties.
+    // lowest set bit is worth 2^lowestBit, so this many digits hold every one of them (a value
+    // 2^-k has exactly k fraction digits). Rounding from the exact digits gives half away from
+    // zero even on exact ties.
     int binaryExponent = 0;
-    std::frexp(magnitude, &binaryExponent);
+    double mantissa = std::frexp(magnitude, &binaryExponent);
+    auto mantissaBits = static_cast<std::uint64_t>(std::ldexp(mantissa, 53));
+    int lowestBit = binaryExponent - 53 + std::countr_zero(mantissaBits);
     int highestDecimal = binaryExponent * 30103 / 100000 + 1;
-    int lowestDecimal = std::min(0, binaryExponent - 53);
+    int lowestDecimal = std::min(0, lowestBit);
     int precision = highestDecimal - lowestDecimal;
     char buffer[1200];
     auto written = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
@@ -569,27 +572,38 @@ BigNumber BigNumber::Absolute() const {
 }
 
 BigNumber BigNumber::AddMagnitudes(const BigNumber& a, const BigNumber& b, Sign sign) {
-    std::uint32_t fraction = std::max(a.fractionLimbs, b.fractionLimbs);
-    std::uint32_t count = fraction + std::max(a.IntegralLimbs(), b.IntegralLimbs());
+    // low is the operand with more fraction limbs; its limbs below the other's start are copied.
+    const BigNumber& low = a.fractionLimbs >= b.fractionLimbs ? a : b;
+    const BigNumber& high = a.fractionLimbs >= b.fractionLimbs ? b : a;
+    std::uint32_t shift = low.fractionLimbs - high.fractionLimbs;
+    std::uint32_t count = low.fractionLimbs + std::max(a.IntegralLimbs(), b.IntegralLimbs());
     BigNumber result;
     result.Reserve(count + 1);
     std::uint32_t* out = result.Limbs();
-    const std::uint32_t* x = a.Limbs();
-    const std::uint32_t* y = b.Limbs();
-    // Limb k of the result lines up with limb k - offset of an operand.
-    std::uint32_t offsetA = fraction - a.fractionLimbs;
-    std::uint32_t offsetB = fraction - b.fractionLimbs;
+    const std::uint32_t* x = low.Limbs();
+    const std::uint32_t* y = high.Limbs();
+    // Limb k of the result is limb k of low plus limb k - shift of high.
+    std::uint32_t k = std::min(shift, low.limbCount);
+    std::copy_n(x, k, out);
+    for (; k < shift; ++k) out[k] = 0;
+    std::uint32_t overlapEnd = std::min(low.limbCount, shift + high.limbCount);
     std::uint32_t carry = 0;
-    for (std::uint32_t k = 0; k < count; ++k) {
-        std::uint32_t sum = carry;
-        if (k >= offsetA && k - offsetA < a.limbCount) sum += x[k - offsetA];
-        if (k >= offsetB && k - offsetB < b.limbCount) sum += y[k - offsetB];
+    for (; k < overlapEnd; ++k) {
+        std::uint32_t sum = x[k] + y[k - shift] + carry;
+        carry = sum >= kBase ? 1u : 0u;
+        out[k] = sum - carry * kBase;
+    }
+    // Only one of the two has limbs left; the carry runs through them.
+    bool lowLeft = low.limbCount > overlapEnd;
+    const std::uint32_t* rest = lowLeft ? x + k : y + (k - shift);
+    for (std::uint32_t r = 0; k < count; ++k, ++r) {
+        std::uint32_t sum = rest[r] + carry;
         carry = sum >= kBase ? 1u : 0u;
         out[k] = sum - carry * kBase;
     }
     if (carry != 0) out[count++] = carry;
     result.limbCount = count;
-    result.fractionLimbs = fraction;
+    result.fractionLimbs = low.fractionLimbs;
     result.numberSign = sign;
     result.Normalize();
     return result;

@@ -183,7 +183,10 @@ class BigNumber {
     const std::uint32_t* Limbs() const { return capacity > kInlineLimbs ? heapLimbs : inlineLimbs; }
     std::uint32_t IntegralLimbs() const { return limbCount - fractionLimbs; }
     // Makes room for count limbs; the limbs in use are kept.
-    void Reserve(std::uint32_t count);
+    void Reserve(std::uint32_t count) {
+        if (count > capacity) Grow(count);
+    }
+    void Grow(std::uint32_t count);
     void SetZero();
     // Trims zero limbs at both ends and sets the sign Zero when nothing is left.
     void Normalize();

@@ -135,29 +135,32 @@ bool MathHelper::SegmentsIntersect1(Vector2 A, Vector2 B, Vector2 C, Vector2 D) 
 
 float MathHelper::Determinant(float w, float x, float y, float z) { return w * z - x * y; }
 
-bool MathHelper::SegmentsIntersect2(Vector2 a, Vector2 b, Vector2 c, Vector2 d) {
+bool MathHelper::CrossingParameters(Vector2 a, Vector2 b, Vector2 c, Vector2 d, float& t,
+                                    float& u) {
     const Vector2 ab = b - a;
     const Vector2 dc = c - d;
     const Vector2 ac = c - a;
     const float k = Determinant(ab.x, dc.x, ab.y, dc.y);
     if (std::fabs(k) <= kParallel) return false;
-    const float t = Determinant(ac.x, dc.x, ac.y, dc.y) / k;
-    const float u = Determinant(ab.x, ac.x, ab.y, ac.y) / k;
-    return InUnit(t) && InUnit(u);
+    t = Determinant(ac.x, dc.x, ac.y, dc.y) / k;
+    u = Determinant(ab.x, ac.x, ab.y, ac.y) / k;
+    return true;
+}
+
+bool MathHelper::SegmentsIntersect2(Vector2 a, Vector2 b, Vector2 c, Vector2 d) {
+    float t = 0.0f;
+    float u = 0.0f;
+    return CrossingParameters(a, b, c, d, t, u) && InUnit(t) && InUnit(u);
 }
 
 bool MathHelper::SegmentsIntersect2(Vector2 a, Vector2 b, Vector2 c, Vector2 d,
                                     Vector2& intersect) {
     intersect = Vector2::zero();
-    const Vector2 ab = b - a;
-    const Vector2 dc = c - d;
-    const Vector2 ac = c - a;
-    const float k = Determinant(ab.x, dc.x, ab.y, dc.y);
-    if (std::fabs(k) <= kParallel) return false;
-    const float t = Determinant(ac.x, dc.x, ac.y, dc.y) / k;
-    const float u = Determinant(ab.x, ac.x, ab.y, ac.y) / k;
+    float t = 0.0f;
+    float u = 0.0f;
+    if (!CrossingParameters(a, b, c, d, t, u)) return false;
     if (t < -0.5f || t > 1.0f || !InUnit(u)) return false;
-    intersect = a + ab * t;
+    intersect = a + (b - a) * t;
     return true;
 }
 
@@ -268,14 +271,13 @@ double MathHelper::SqrMinDistanceFromPointToSegment(Vector2 a, Vector2 b, Vector
 
 double MathHelper::SqrMinDistanceBetweenSegments(Vector2 a, Vector2 b, Vector2 c, Vector2 d,
                                                  Vector2& p, Vector2& q) {
-    const Vector2 ab = b - a;
-    const Vector2 dc = c - d;
-    const float k = Cross(ab, dc);
-    if (std::fabs(k) <= kParallel) {
+    float t = 0.0f;
+    float u = 0.0f;
+    if (!CrossingParameters(a, b, c, d, t, u)) {
         // Parallel: an end of the shorter segment is nearest to the longer one.
         Vector2 nearC;
         Vector2 nearD;
-        if (ab.sqrMagnitude() >= dc.sqrMagnitude()) {
+        if ((b - a).sqrMagnitude() >= (c - d).sqrMagnitude()) {
             const double toC = SqrMinDistanceFromPointToSegment(a, b, c, nearC);
             const double toD = SqrMinDistanceFromPointToSegment(a, b, d, nearD);
             if (toC < toD) {
@@ -299,32 +301,29 @@ double MathHelper::SqrMinDistanceBetweenSegments(Vector2 a, Vector2 b, Vector2 c
         return toB;
     }
 
-    const Vector2 ac = c - a;
-    const float t = Cross(ac, dc) / k;
-    const float u = Cross(ab, ac) / k;
     if (InUnit(t) && InUnit(u)) {
-        p = a + ab * t;
+        p = a + (b - a) * t;
         q = p;
         return 0.0;
     }
 
-    // First guess from where the lines cross: the end of one segment on the crossing's side.
-    double best = 0.0;
+    // The segments do not cross. When the lines cross inside one segment, the end of the other
+    // segment next to the crossing is nearest to it.
     if (InUnit(t)) {
         q = u > 1.0f ? d : c;
-        best = SqrMinDistanceFromPointToSegment(a, b, q, p);
-    } else if (InUnit(u)) {
+        return SqrMinDistanceFromPointToSegment(a, b, q, p);
+    }
+    if (InUnit(u)) {
         p = t > 1.0f ? b : a;
-        best = SqrMinDistanceFromPointToSegment(c, d, p, q);
-    } else {
-        p = t > 1.0f ? b : a;
-        q = u <= 1.0f ? c : d;
-        best = SqrDistance(p, q);
+        return SqrMinDistanceFromPointToSegment(c, d, p, q);
     }
 
-    // Segments that do not cross are nearest at an end of one of them, but not always at the
-    // end that the crossing suggests (a short segment beside a long one, pointing away from it):
-    // every end is tried, and the first guess stands on a tie.
+    // When neither does, the nearest pair is still an end of one segment and a point of the
+    // other, but not always two ends (a short segment beside the middle of a long one, pointing
+    // away from it): every end is tried, and the ends on the crossing's side stand on a tie.
+    p = t > 1.0f ? b : a;
+    q = u <= 1.0f ? c : d;
+    double best = SqrDistance(p, q);
     const Vector2 ends[4] = {a, b, c, d};
     for (int i = 0; i < 4; ++i) {
         const bool onAB = i < 2;

@@ -90,9 +90,10 @@ class MathHelper {
     static bool PointInCircle(engine::Vector2 point, engine::Vector2 center, double sqrRadius);
     static bool CircleSegmentIntersection(engine::Vector2 center, double radius, engine::Vector2 a,
                                           engine::Vector2 b);
-    // Where segment ab meets the circle's outline, in order along ab. Everything is scaled by
-    // multiplier first and the points scaled back, so a caller can trade range for precision. The
-    // points list is emptied first and stays empty when the answer is false.
+    // Where segment ab meets the circle's outline: the crossing farther along ab comes first.
+    // Everything is scaled by multiplier first and the points scaled back, so a caller can trade
+    // range for precision; a multiplier of 0 finds nothing. The points list is emptied first and
+    // stays empty when the answer is false.
     static bool CircleSegmentIntersection(engine::Vector2 center, float radius, engine::Vector2 a,
                                           engine::Vector2 b, std::vector<engine::Vector2>& points,
                                           unsigned int multiplier);
@@ -122,4 +123,8 @@ class MathHelper {
     static bool LineSegmentIntersect(engine::Vector2 linePoint1, engine::Vector2 linePoint2,
                                      engine::Vector2 segmentEnd1, engine::Vector2 segmentEnd2);
     static float Determinant(float w, float x, float y, float z);
+    // Where the lines ab and cd cross, as t along ab and u along cd (0 at a or c, 1 at b or d);
+    // false for parallel lines.
+    static bool CrossingParameters(engine::Vector2 a, engine::Vector2 b, engine::Vector2 c,
+                                   engine::Vector2 d, float& t, float& u);
 };

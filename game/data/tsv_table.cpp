@@ -82,35 +82,29 @@ bool TsvTable::HasColumns(std::initializer_list<std::string_view> columns) const
     return true;
 }
 
-int TsvTable::Int(int row, int column) const {
-    int value = 0;
-    if (!ParseWhole(rows_[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(column)],
-                    value)) {
-        LogBadCell(row, column, "a whole number");
-        return 0;
+int TsvTable::Int(int row, int column) const { return Number<int>(row, column, "a whole number"); }
+
+float TsvTable::Float(int row, int column) const { return Number<float>(row, column, "a number"); }
+
+template <typename T>
+T TsvTable::Number(int row, int column, const char* expected) const {
+    T value{};
+    if (!ParseWhole(Cell(row, column), value)) {
+        LogBadCell(row, column, expected);
+        return T{};
     }
     return value;
 }
 
-float TsvTable::Float(int row, int column) const {
-    float value = 0.0f;
-    if (!ParseWhole(rows_[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(column)],
-                    value)) {
-        LogBadCell(row, column, "a number");
-        return 0.0f;
-    }
-    return value;
-}
+std::string TsvTable::Text(int row, int column) const { return std::string(Cell(row, column)); }
 
-std::string TsvTable::Text(int row, int column) const {
-    return std::string(
-        rows_[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(column)]);
+std::string_view TsvTable::Cell(int row, int column) const {
+    return rows_[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(column)];
 }
 
 void TsvTable::LogBadCell(int row, int column, const char* expected) const {
-    const Line& line = rows_[static_cast<std::size_t>(row)];
-    engine::Debug::LogError(tableName_ + ": line " + std::to_string(line.lineNumber) + ", column " +
-                            std::string(header_[static_cast<std::size_t>(column)]) + ": \"" +
-                            std::string(line.cells[static_cast<std::size_t>(column)]) +
-                            "\" is not " + expected + "; read as 0");
+    engine::Debug::LogError(
+        tableName_ + ": line " + std::to_string(rows_[static_cast<std::size_t>(row)].lineNumber) +
+        ", column " + std::string(header_[static_cast<std::size_t>(column)]) + ": \"" +
+        std::string(Cell(row, column)) + "\" is not " + expected + "; read as 0");
 }

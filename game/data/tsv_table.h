@@ -33,6 +33,9 @@ class TsvTable {
         std::vector<std::string_view> cells;
     };
 
+    template <typename T>
+    T Number(int row, int column, const char* expected) const;
+    std::string_view Cell(int row, int column) const;
     void LogBadCell(int row, int column, const char* expected) const;
 
     std::string tableName_;

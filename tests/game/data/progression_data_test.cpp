@@ -191,7 +191,8 @@ TEST(PowerTable, ReadRowsArePlainDecimals) {
                                                "79.4968472033908",
                                                "95.3962166440689"};
     for (int n = 1; n <= 25; ++n)
-        EXPECT_EQ(ConfigTable::次方系数().Get(n).倍数1_2, expected[n - 1]);
+        EXPECT_EQ(ConfigTable::次方系数().Get(n).倍数1_2,
+                  expected[static_cast<std::size_t>(n - 1)]);
     for (const auto& [n, row] : ConfigTable::次方系数()) {
         EXPECT_EQ(std::regex_match(row.倍数1_2, kPlainDecimal), n < 190)
             << n << ": " << row.倍数1_2;

@@ -37,6 +37,15 @@ class LocalizationTest : public ::testing::Test {
         Manager().Init(Localization::ENG);
         engine::Debug::SetEchoToStderr(true);
     }
+
+    // A label for key that has started on label and run its first frame.
+    static LocalizationText Started(FakeLabel& label, const char* key) {
+        LocalizationText text;
+        text.m_Key = key;
+        text.Start(label);
+        text.Update();
+        return text;
+    }
 };
 
 }  // namespace
@@ -140,10 +149,7 @@ TEST_F(LocalizationTest, LabelFillsOnStartAndAgainOnItsFirstFrame) {
 TEST_F(LocalizationTest, LabelSwitchesOnTheFrameAfterALanguageChange) {
     Manager().Init(Localization::ENG);
     FakeLabel label("");
-    LocalizationText text;
-    text.m_Key = "UI_暂停";
-    text.Start(label);
-    text.Update();
+    LocalizationText text = Started(label, "UI_暂停");
     EXPECT_EQ(label.text, "Pause");
     EXPECT_EQ(label.fills, 1);
 
@@ -166,10 +172,7 @@ TEST_F(LocalizationTest, LabelWithAMissingKeyKeepsItsTextAndWarnsAtEachAttempt) 
     Manager().Init(Localization::ENG);
     LogCapture capture;
     FakeLabel label("scene text");
-    LocalizationText text;
-    text.m_Key = "UI_没有这个";
-    text.Start(label);
-    text.Update();
+    LocalizationText text = Started(label, "UI_没有这个");
     EXPECT_EQ(label.text, "scene text");
     EXPECT_EQ(label.fills, 0);
     EXPECT_TRUE(capture.Contains("Localization text not found, key=UI_没有这个", LogType::Warning));
@@ -183,10 +186,7 @@ TEST_F(LocalizationTest, LabelWithAMissingKeyKeepsItsTextAndWarnsAtEachAttempt) 
 TEST_F(LocalizationTest, FormattedLabelKeepsItsArgumentsAcrossLanguages) {
     Manager().Init(Localization::CHS);
     FakeLabel label("");
-    LocalizationText text;
-    text.m_Key = "UI_第某关";
-    text.Start(label);
-    text.Update();
+    LocalizationText text = Started(label, "UI_第某关");
     EXPECT_EQ(label.text, "第{0}关");
     text.SetText({"12"});
     EXPECT_EQ(label.text, "第12关");
