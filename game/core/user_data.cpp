@@ -4,11 +4,10 @@
 
 #include <algorithm>
 #include <charconv>
-#include <chrono>
-#include <ctime>
 #include <vector>
 
 #include "engine/log/debug.h"
+#include "engine/platform/wall_clock.h"
 #include "engine/storage/prefs.h"
 #include "game/core/cfg.h"
 #include "game/data/config_table.h"
@@ -41,24 +40,6 @@ std::vector<std::string_view> SplitNonEmpty(std::string_view text, char separato
 
 bool IsGunOrEmpty(int id) { return id == 0 || ConfigTable::枪械合成().ContainsKey(id); }
 
-// The local date and time as ticks of 100 ns since 0001-01-01, the form OfflineTime is saved in.
-std::string CurrentTicks() {
-    using namespace std::chrono;
-    const auto now = system_clock::now();
-    const std::time_t seconds = system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    const year_month_day date{year{local.tm_year + 1900}, month{unsigned(local.tm_mon + 1)},
-                              day{unsigned(local.tm_mday)}};
-    // Days from 0001-01-01 to 1970-01-01 in the proleptic Gregorian calendar.
-    constexpr long long kDaysBeforeUnixEpoch = 719162;
-    const long long days = sys_days{date}.time_since_epoch().count() + kDaysBeforeUnixEpoch;
-    const long long secondOfDay = local.tm_hour * 3600LL + local.tm_min * 60LL + local.tm_sec;
-    const long long subSecond =
-        duration_cast<nanoseconds>(now.time_since_epoch()).count() % 1000000000LL / 100;
-    return std::to_string((days * 86400LL + secondOfDay) * 10000000LL + subSecond);
-}
-
 }  // namespace
 
 void UserData::Init() {
@@ -87,7 +68,7 @@ void UserData::Init() {
     FreeGunID(1);
     MaxMergeGunId(1);
     FreeChallengeCount(Cfg::FreeChallengeCount);
-    OfflineTime(CurrentTicks());
+    OfflineTime(std::to_string(engine::WallClock::NowTicks()));
 
     SaveableList<int>& slots = Slots();
     slots[0] = 1;

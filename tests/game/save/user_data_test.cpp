@@ -2,9 +2,8 @@
 // lists that this store did not write.
 #include <gtest/gtest.h>
 
-#include <chrono>
-
 #include "engine/log/debug.h"
+#include "engine/platform/wall_clock.h"
 #include "save_fixture.h"
 
 namespace {
@@ -49,7 +48,9 @@ std::vector<int> SlotsNow() { return {UserData::Slots().begin(), UserData::Slots
 using UserDataTest = SaveTest;
 
 TEST_F(UserDataTest, NewPlayerSetUpWritesTheStartingSave) {
+    engine::WallClock::SetNowProvider([] { return std::int64_t{638000000000000042}; });
     UserData::Init();
+    engine::WallClock::SetNowProvider(nullptr);
     EXPECT_TRUE(UserData::IsNewUser);
 
     const std::pair<const char*, int> ints[] = {
@@ -75,16 +76,8 @@ TEST_F(UserDataTest, NewPlayerSetUpWritesTheStartingSave) {
           "user_GunStoreAdTime", "user_GunSupplyBoxNum"})
         EXPECT_FALSE(engine::Prefs::HasKey(absent)) << absent;
 
-    // The local clock as ticks of 100 ns since 0001-01-01: the Unix epoch is tick
-    // 621355968000000000, and local time differs from UTC by at most 14 hours.
     const std::string ticks = Text("user_OfflineTime");
-    const long long unixTicks = std::chrono::duration_cast<std::chrono::seconds>(
-                                    std::chrono::system_clock::now().time_since_epoch())
-                                        .count() *
-                                    10000000LL +
-                                621355968000000000LL;
-    EXPECT_NEAR(static_cast<double>(std::stoll(ticks)), static_cast<double>(unixTicks),
-                15.0 * 3600 * 1e7);
+    EXPECT_EQ(ticks, "638000000000000042");
     EXPECT_EQ(UserData::OfflineTime(), ticks);
 
     EXPECT_EQ(UserData::Guide(), 1);
