@@ -13,7 +13,7 @@ namespace engine {
 
 template <typename... Args>
 class Event {
-public:
+  public:
     using Handler = std::function<void(Args...)>;
     // Identifies one subscription; 0 is never handed out.
     using Connection = std::uint64_t;
@@ -55,7 +55,7 @@ public:
     }
     void operator()(Args... args) const { Invoke(args...); }
 
-private:
+  private:
     struct Entry {
         Connection id;
         Handler handler;

@@ -1,0 +1,59 @@
+// Harness: runs the engine headless for tests. It starts from an empty world with an in-memory
+// store, a stepped clock and a seeded random generator, builds a scene, and steps frames with an
+// exact length. Input is injected through QueueInput, which runs actions in the input step of the
+// next frame (the pointer helpers of the interface build on it).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/time/event.h"
+
+namespace engine {
+class SteppedClock;
+}
+
+namespace engine::testing {
+
+struct HarnessOptions {
+    std::uint32_t seed = 12345;
+    // The real length of one stepped frame.
+    double frameSeconds = 1.0 / 60.0;
+};
+
+class Harness {
+  public:
+    explicit Harness(HarnessOptions options = {});
+    ~Harness();
+    Harness(const Harness&) = delete;
+    Harness& operator=(const Harness&) = delete;
+
+    // Builds a scene now (its Awake and OnEnable calls run before this returns; Start waits for
+    // the first step).
+    void LoadScene(std::function<void()> builder, std::string name = "Test");
+    // Loads a registered scene now.
+    void LoadScene(int buildIndex);
+
+    // Runs frames of the default length, or of an exact length.
+    void Step(int frames = 1);
+    void StepWith(double frameSeconds, int frames = 1);
+    // Runs frames of the default length until at least `seconds` of real time have passed.
+    void StepSeconds(double seconds);
+
+    // Runs an action in the input step of the next frame (before any fixed step or Update).
+    void QueueInput(std::function<void()> action);
+
+    double frameSeconds() const { return options_.frameSeconds; }
+    SteppedClock& clock() { return *clock_; }
+
+  private:
+    HarnessOptions options_;
+    std::shared_ptr<SteppedClock> clock_;
+    std::vector<std::function<void()>> queuedInput_;
+    Event<>::Connection inputHook_ = 0;
+};
+
+}  // namespace engine::testing

@@ -1,0 +1,23 @@
+// Application: the frame rate the game asks for, quitting and the focus flag.
+#include "engine/time/application.h"
+
+#include "engine/time/engine.h"
+
+namespace engine {
+
+namespace {
+int g_targetFrameRate = 60;
+bool g_focused = true;
+}  // namespace
+
+namespace detail {
+// Set by the Engine when focus changes.
+void SetApplicationFocused(bool focused) { g_focused = focused; }
+}  // namespace detail
+
+int Application::targetFrameRate() { return g_targetFrameRate; }
+void Application::SetTargetFrameRate(int framesPerSecond) { g_targetFrameRate = framesPerSecond; }
+void Application::Quit() { Engine::RequestQuit(); }
+bool Application::isFocused() { return g_focused; }
+
+}  // namespace engine

@@ -1,0 +1,200 @@
+// Engine: one frame in the fixed order of the header, the paced loop of the desktop, and the quit
+// sequence (focus loss, store saved, scenes torn down).
+#include "engine/time/engine.h"
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include "engine/core/detail/world.h"
+#include "engine/log/debug.h"
+#include "engine/storage/prefs.h"
+#include "engine/time/application.h"
+#include "engine/time/clock.h"
+#include "engine/time/detail/invoke_scheduler.h"
+#include "engine/time/detail/routine_scheduler.h"
+#include "engine/time/detail/time_state.h"
+
+namespace engine {
+
+namespace {
+using detail::InvokeScheduler;
+using detail::RoutineScheduler;
+using detail::TimeState;
+using detail::World;
+
+std::array<Event<>, 6>& Hooks() {
+    static std::array<Event<>, 6> hooks;
+    return hooks;
+}
+
+bool g_inFrame = false;
+bool g_quitRequested = false;
+double g_lastFrameClock = -1.0;
+volatile std::sig_atomic_t g_quitSignal = 0;
+
+extern "C" void OnQuitSignal(int) { g_quitSignal = 1; }
+
+// Small slack so that steps landing exactly on a multiple of the fixed step are not lost to
+// rounding of the running sums.
+constexpr double kFixedEpsilon = 1e-9;
+
+void RunFixedSteps(TimeState& ts) {
+    World& world = World::Get();
+    while (ts.fixedTime + ts.fixedDeltaTime <= ts.time + kFixedEpsilon) {
+        ts.fixedTime += ts.fixedDeltaTime;
+        ts.inFixedStep = true;
+        world.RunPendingStarts();
+        world.RunPass(World::Pass::FixedUpdate);
+        Engine::Hook(FramePhase::Physics).Invoke();
+        ts.inFixedStep = false;
+    }
+}
+}  // namespace
+
+Event<>& Engine::Hook(FramePhase phase) { return Hooks()[static_cast<std::size_t>(phase)]; }
+
+void Engine::Step(double realSeconds) {
+    if (g_inFrame) {
+        Debug::LogError("Engine::Step was called from inside a frame; ignored.");
+        return;
+    }
+    g_inFrame = true;
+    TimeState& ts = TimeState::Get();
+    World& world = World::Get();
+    RoutineScheduler& routines = RoutineScheduler::Get();
+
+    realSeconds = std::max(realSeconds, 0.0);
+    ts.frameCount += 1;
+    ts.unscaledDeltaTime = realSeconds;
+    ts.unscaledTime += realSeconds;
+    ts.deltaTime = std::min(realSeconds, ts.maximumDeltaTime) * ts.timeScale;
+    ts.time += ts.deltaTime;
+
+    Hook(FramePhase::Input).Invoke();
+    Hook(FramePhase::NativeMessages).Invoke();
+
+    world.RunPendingStarts();
+    RunFixedSteps(ts);
+
+    world.RunPendingStarts();
+    world.RunPass(World::Pass::Update);
+
+    routines.ResumeTimed();
+    routines.Cleanup();
+    InvokeScheduler::Get().RunDue(ts.time);
+    Hook(FramePhase::Tweens).Invoke();
+
+    world.RunPass(World::Pass::LateUpdate);
+    Hook(FramePhase::Render).Invoke();
+    Hook(FramePhase::Audio).Invoke();
+
+    routines.ResumeEndOfFrame();
+    routines.Cleanup();
+    world.ProcessDestroys();
+    world.ProcessLoads();
+    routines.Cleanup();
+    Prefs::CommitIfDirty();
+    g_inFrame = false;
+}
+
+void Engine::Frame() {
+    double now = TimeState::Get().clock->Now();
+    double real = g_lastFrameClock < 0.0 ? 0.0 : now - g_lastFrameClock;
+    g_lastFrameClock = now;
+    Step(real);
+}
+
+void Engine::SetClock(std::shared_ptr<Clock> clock) {
+    if (!clock) clock = std::make_shared<SteadyClock>();
+    TimeState& ts = TimeState::Get();
+    double elapsed = ts.Realtime();
+    ts.clock = std::move(clock);
+    // Real time since start-up carries on from where it stood.
+    ts.realtimeOrigin = ts.clock->Now() - elapsed;
+    g_lastFrameClock = -1.0;
+}
+
+const Clock& Engine::clock() { return *TimeState::Get().clock; }
+
+bool Engine::inFrame() { return g_inFrame; }
+
+int Engine::Run() {
+    using std::chrono::duration;
+    using std::chrono::steady_clock;
+    g_lastFrameClock = -1.0;
+    auto nextFrame = steady_clock::now();
+    while (!quitRequested()) {
+        Frame();
+        int fps = Application::targetFrameRate();
+        if (fps <= 0) {
+            nextFrame = steady_clock::now();
+            continue;
+        }
+        nextFrame +=
+            std::chrono::duration_cast<steady_clock::duration>(duration<double>(1.0 / fps));
+        auto now = steady_clock::now();
+        // After a long stall, pace from now instead of racing to catch up.
+        if (nextFrame < now) nextFrame = now;
+        while (!quitRequested() && steady_clock::now() < nextFrame) {
+            std::this_thread::sleep_until(
+                std::min(nextFrame, steady_clock::now() + std::chrono::milliseconds(5)));
+        }
+    }
+    SetFocus(false);
+    Prefs::Save();
+    Reset();
+    Prefs::Close();
+    return 0;
+}
+
+void Engine::RequestQuit() { g_quitRequested = true; }
+
+bool Engine::quitRequested() { return g_quitRequested || g_quitSignal != 0; }
+
+void Engine::InstallQuitSignals() {
+    struct sigaction action {};
+    action.sa_handler = OnQuitSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = 0;
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+namespace detail {
+void SetApplicationFocused(bool focused);
+}
+
+void Engine::SetFocus(bool hasFocus) {
+    detail::SetApplicationFocused(hasFocus);
+    World::Get().BroadcastFocus(hasFocus);
+    if (!hasFocus) Prefs::Save();
+}
+
+void Engine::SetPaused(bool paused) { World::Get().BroadcastPause(paused); }
+
+void Engine::Reset() {
+    if (g_inFrame) {
+        Debug::LogError("Engine::Reset was called from inside a frame; ignored.");
+        return;
+    }
+    World::Get().Reset();
+    RoutineScheduler::Get().Reset();
+    InvokeScheduler::Get().Reset();
+    TimeState::Get().Reset();
+    g_quitRequested = false;
+    g_quitSignal = 0;
+    g_lastFrameClock = -1.0;
+    detail::SetApplicationFocused(true);
+    resetting().Invoke();
+}
+
+Event<>& Engine::resetting() {
+    static Event<> event;
+    return event;
+}
+
+}  // namespace engine

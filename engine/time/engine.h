@@ -1,0 +1,61 @@
+// Engine: the frame loop. One frame, in order:
+//   1. input events (Input hooks), then native messages (NativeMessages hooks);
+//   2. fixed steps, as many as scaled time calls for: FixedUpdate, then the Physics hooks;
+//   3. pending Start calls (hierarchy order), then Update;
+//   4. routines waiting for a frame, seconds or a condition; 5. due invokes; 6. Tweens hooks;
+//   7. LateUpdate; 8. Render hooks, then Audio hooks; 9. routines waiting for the end of frame;
+//   10. deferred destroys; 11. pending loads (scenes, resources); 12. store commit.
+// Other parts of the engine (window, input, physics, tweens, rendering, audio, the native
+// bridge) plug into the loop through the hooks.
+#pragma once
+
+#include <memory>
+
+#include "engine/time/event.h"
+
+namespace engine {
+
+class Clock;
+
+enum class FramePhase { Input, NativeMessages, Physics, Tweens, Render, Audio };
+
+class Engine {
+  public:
+    // Listeners of one phase run in subscription order each frame (Physics: each fixed step).
+    static Event<>& Hook(FramePhase phase);
+
+    // Runs one frame whose real length is `realSeconds` (tests, and the harness). The clock is
+    // not read for the frame's length, but realtimeSinceStartup still reads it.
+    static void Step(double realSeconds);
+    // Runs one frame, measuring its length on the clock.
+    static void Frame();
+    // The clock frames are measured on; the steady clock unless replaced.
+    static void SetClock(std::shared_ptr<Clock> clock);
+    static const Clock& clock();
+    // True while a frame is being run (callbacks are on the stack).
+    static bool inFrame();
+
+    // Runs frames paced to Application::targetFrameRate until a quit is requested, then quits:
+    // focus loss (OnApplicationFocus(false)), the store saved, every scene torn down. Answers the
+    // process exit code.
+    static int Run();
+    // Asks Run to stop after the current frame (window close, Application::Quit, signals).
+    static void RequestQuit();
+    static bool quitRequested();
+    // SIGINT and SIGTERM request a quit instead of killing the process.
+    static void InstallQuitSignals();
+
+    // Raises OnApplicationFocus / OnApplicationPause on every enabled component of an active
+    // object, in hierarchy order. Losing focus also saves the store.
+    static void SetFocus(bool hasFocus);
+    static void SetPaused(bool paused);
+
+    // Tears down every scene (OnDisable and OnDestroy run), drops every routine and invoke, and
+    // starts time again from zero. Tests and the harness use it; Run ends with it.
+    static void Reset();
+    // Raised by Reset after the scenes are gone, so that other parts (tweens, audio) drop what
+    // they hold about the old objects.
+    static Event<>& resetting();
+};
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+// Random: the one engine-wide random generator, seedable so that tests repeat themselves.
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+class Random {
+  public:
+    static void InitState(std::uint32_t seed);
+    // A whole number from a up to, but not including, b. With b == a the answer is a; with b < a
+    // it lies in (b, a].
+    static int Range(int a, int b);
+    // A number from a to b, both ends included.
+    static float Range(float a, float b);
+    // A number from 0 to 1, both ends included.
+    static float value();
+};
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+// Routine: the coroutine type and what each awaitable asks the scheduler to wait for.
+#include "engine/time/routine.h"
+
+#include "engine/time/detail/routine_scheduler.h"
+
+namespace engine {
+
+using detail::RoutineAwaiter;
+using detail::RoutineWait;
+using Kind = detail::RoutineWait::Kind;
+
+Routine& Routine::operator=(Routine&& other) noexcept {
+    if (this != &other) {
+        if (handle_) handle_.destroy();
+        handle_ = other.handle_;
+        other.handle_ = nullptr;
+    }
+    return *this;
+}
+
+Routine::~Routine() {
+    if (handle_) handle_.destroy();
+}
+
+bool RoutineHandle::IsRunning() const {
+    auto state = state_.lock();
+    return state && !state->finished && !state->stopped;
+}
+
+RoutineAwaiter Routine::promise_type::await_transform(std::nullptr_t) {
+    return {state, {Kind::NextFrame, 0.0, nullptr, nullptr}};
+}
+RoutineAwaiter Routine::promise_type::await_transform(NextFrame) {
+    return {state, {Kind::NextFrame, 0.0, nullptr, nullptr}};
+}
+RoutineAwaiter Routine::promise_type::await_transform(WaitForSeconds wait) {
+    return {state, {Kind::Seconds, wait.seconds, nullptr, nullptr}};
+}
+RoutineAwaiter Routine::promise_type::await_transform(WaitForSecondsRealtime wait) {
+    return {state, {Kind::RealSeconds, wait.seconds, nullptr, nullptr}};
+}
+RoutineAwaiter Routine::promise_type::await_transform(WaitForEndOfFrame) {
+    return {state, {Kind::EndOfFrame, 0.0, nullptr, nullptr}};
+}
+RoutineAwaiter Routine::promise_type::await_transform(WaitUntil wait) {
+    return {state, {Kind::Until, 0.0, std::move(wait.predicate), nullptr}};
+}
+RoutineAwaiter Routine::promise_type::await_transform(const RoutineHandle& other) {
+    auto awaited = other.state_.lock();
+    if (!awaited || awaited->finished || awaited->stopped) return {state, {}};
+    return {state, {Kind::Routine, 0.0, nullptr, std::move(awaited)}};
+}
+RoutineAwaiter Routine::promise_type::await_transform(Routine&& child) {
+    auto awaited = detail::RoutineScheduler::Get().StartChild(state, std::move(child));
+    if (!awaited || awaited->finished || awaited->stopped) return {state, {}};
+    return {state, {Kind::Routine, 0.0, nullptr, std::move(awaited)}};
+}
+
+namespace detail {
+void RoutineAwaiter::await_suspend(std::coroutine_handle<>) noexcept {
+    RoutineScheduler::SetWait(state, std::move(wait));
+}
+}  // namespace detail
+
+}  // namespace engine

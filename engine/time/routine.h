@@ -1,0 +1,126 @@
+// Routines: resumable functions written as C++20 coroutines that wait for frames, seconds, the end
+// of the frame, a condition or another routine. A component starts them (Component::StartCoroutine)
+// and the frame loop resumes them; they end with their object's deactivation or destruction.
+//
+//     engine::Routine Fly(int count) {
+//         for (int i = 0; i < count; ++i) {
+//             SpawnOne(i);
+//             co_await engine::WaitForSeconds(0.03f);
+//         }
+//         co_await nullptr;                        // the next frame
+//         co_await StartCoroutine(Land());         // another routine, to its end
+//     }
+//     StartCoroutine(Fly(5));
+//
+// A routine's parameters are copied into it; a routine written as a lambda must not capture
+// anything that dies before the routine ends (prefer member functions).
+#pragma once
+
+#include <coroutine>
+#include <exception>
+#include <functional>
+#include <memory>
+
+namespace engine {
+
+class Component;
+class Routine;
+
+namespace detail {
+class RoutineScheduler;
+struct RoutineState;
+
+// What a suspended routine waits for.
+struct RoutineWait {
+    enum class Kind { None, NextFrame, Seconds, RealSeconds, EndOfFrame, Until, Routine };
+    Kind kind = Kind::None;
+    double seconds = 0.0;
+    std::function<bool()> until;
+    std::shared_ptr<RoutineState> awaited;
+};
+
+struct RoutineAwaiter {
+    RoutineState* state;
+    RoutineWait wait;
+    bool await_ready() const noexcept { return wait.kind == RoutineWait::Kind::None; }
+    void await_suspend(std::coroutine_handle<>) noexcept;
+    void await_resume() const noexcept {}
+};
+}  // namespace detail
+
+// Waits for the next frame: resumes after that frame's Update. `co_await nullptr` says the same.
+struct NextFrame {};
+// Waits `seconds` of scaled time (never less than one frame); does not advance at time scale 0.
+struct WaitForSeconds {
+    explicit WaitForSeconds(float s) : seconds(s) {}
+    float seconds;
+};
+// Waits `seconds` of real time, whatever the time scale.
+struct WaitForSecondsRealtime {
+    explicit WaitForSecondsRealtime(float s) : seconds(s) {}
+    float seconds;
+};
+// Waits for the end of the current frame: after rendering, before deferred destroys.
+struct WaitForEndOfFrame {};
+// Waits until the condition holds; it is tested once a frame, from the next frame on.
+struct WaitUntil {
+    explicit WaitUntil(std::function<bool()> condition) : predicate(std::move(condition)) {}
+    std::function<bool()> predicate;
+};
+
+// A started routine. Empty when the start was refused. Awaiting it waits for the routine's end
+// (or its stop); awaiting an empty or finished one continues at once.
+class RoutineHandle {
+  public:
+    RoutineHandle() = default;
+    // Started, and neither finished nor stopped.
+    bool IsRunning() const;
+    explicit operator bool() const { return !state_.expired(); }
+
+  private:
+    friend class detail::RoutineScheduler;
+    friend class Routine;
+    explicit RoutineHandle(std::weak_ptr<detail::RoutineState> state) : state_(std::move(state)) {}
+    std::weak_ptr<detail::RoutineState> state_;
+};
+
+// The return type of a routine. It does nothing until a component starts it.
+class Routine {
+  public:
+    struct promise_type {
+        detail::RoutineState* state = nullptr;
+        std::exception_ptr error;
+
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() noexcept {}
+        void unhandled_exception() noexcept { error = std::current_exception(); }
+
+        detail::RoutineAwaiter await_transform(std::nullptr_t);
+        detail::RoutineAwaiter await_transform(NextFrame);
+        detail::RoutineAwaiter await_transform(WaitForSeconds wait);
+        detail::RoutineAwaiter await_transform(WaitForSecondsRealtime wait);
+        detail::RoutineAwaiter await_transform(WaitForEndOfFrame);
+        detail::RoutineAwaiter await_transform(WaitUntil wait);
+        detail::RoutineAwaiter await_transform(const RoutineHandle& other);
+        // Starts the routine on the same component and waits for its end.
+        detail::RoutineAwaiter await_transform(Routine&& child);
+    };
+
+    Routine(Routine&& other) noexcept : handle_(other.handle_) { other.handle_ = nullptr; }
+    Routine& operator=(Routine&& other) noexcept;
+    Routine(const Routine&) = delete;
+    Routine& operator=(const Routine&) = delete;
+    // A routine that was never started is dropped here.
+    ~Routine();
+
+  private:
+    friend class detail::RoutineScheduler;
+    explicit Routine(std::coroutine_handle<promise_type> h) : handle_(h) {}
+    std::coroutine_handle<promise_type> handle_;
+};
+
+}  // namespace engine
