@@ -3,11 +3,13 @@
 // pointer) that tests true while the object lives: the tween remembers it, reads and writes the
 // property through it, and dies quietly once the handle reads false. A target that is already
 // gone gets an inert tween. The shortcuts ask of a target only the accessors they use, e.g.
-// localPosition() and SetLocalPosition(Vector3) for DOLocalMove.
+// localPosition() and SetLocalPosition(Vector3) for DOLocalMove. A plain pointer to an engine
+// object is watched through a handle all the same, so a tween never writes to a destroyed object.
 #pragma once
 
 #include <concepts>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 #include "engine/core/math/color.h"
@@ -15,6 +17,8 @@
 #include "engine/core/math/quaternion.h"
 #include "engine/core/math/vector2.h"
 #include "engine/core/math/vector3.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
 #include "engine/tween/detail/tweener_node.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_manager.h"
@@ -31,11 +35,22 @@ const void* TweenTargetOf(const H& target) {
     return static_cast<const void*>(&*target);
 }
 
-// A tweener of `T` on `target`, read by `get(target)` and written by `set(target, value)`.
-template <class T, class H, class Get, class Set>
-Tween MakeShortcut(const H& target, Get get, Set set, T end, float duration, bool snapping = false,
+// What a tween keeps of its target: a plain pointer to an engine object becomes a handle, which
+// reads null once the object is destroyed; handles and other pointer-like targets stay as given.
+template <class H>
+auto HoldTarget(const H& target) {
+    if constexpr (std::is_pointer_v<H> && std::is_base_of_v<Object, std::remove_pointer_t<H>>)
+        return Ref<std::remove_pointer_t<H>>(target);
+    else
+        return target;
+}
+
+// A tweener of `T` on `given`, read by `get(target)` and written by `set(target, value)`.
+template <class T, class G, class Get, class Set>
+Tween MakeShortcut(const G& given, Get get, Set set, T end, float duration, bool snapping = false,
                    std::function<void(const T&, T&)> prepare = {}) {
-    if (!target) return Tween();
+    if (!given) return Tween();
+    auto target = HoldTarget(given);
     auto node = std::make_shared<TweenerNode<T>>();
     node->getter = [target, get] { return static_cast<T>(get(target)); };
     node->setter = [target, set](const T& v) { set(target, v); };

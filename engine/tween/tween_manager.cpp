@@ -4,13 +4,30 @@
 
 #include <algorithm>
 
+#include "engine/time/engine.h"
+#include "engine/time/time.h"
 #include "engine/tween/detail/tween_node.h"
 
 namespace engine {
 
 TweenManager& TweenManager::Instance() {
-    static TweenManager manager;
+    static TweenManager& manager = []() -> TweenManager& {
+        static TweenManager list;
+        Engine::Hook(FramePhase::Tweens).Subscribe([] {
+            Instance().Update(Time::deltaTime(), Time::unscaledDeltaTime());
+        });
+        // The objects the tweens point at are gone after a reset.
+        Engine::resetting().Subscribe([] { Instance().Clear(); });
+        return list;
+    }();
     return manager;
+}
+
+void TweenManager::Clear() {
+    KillAll();
+    if (updating_) return;  // the sweep after the walk frees them
+    running_.clear();
+    added_.clear();
 }
 
 void TweenManager::Add(std::shared_ptr<detail::TweenNode> node) {

@@ -1,5 +1,6 @@
 // The engine-wide list of running tweens. The frame loop advances it once per frame, in its tween
-// slot, with the scaled and the unscaled frame time; each tween takes the one it runs on.
+// slot, with the scaled and the unscaled frame time; each tween takes the one it runs on. An
+// engine reset (a new test, the end of the run) drops every tween.
 #pragma once
 
 #include <cstddef>
@@ -14,6 +15,7 @@ class TweenNode;
 
 class TweenManager {
   public:
+    // The engine-wide list; the first call plugs it into the frame loop's tween slot.
     static TweenManager& Instance();
 
     TweenManager() = default;
@@ -30,6 +32,8 @@ class TweenManager {
     // jumping it to its end first; answers how many were killed.
     int Kill(const void* target, bool complete = false);
     int KillAll(bool complete = false);
+    // Kills every tween without completing it and, outside a walk, frees them at once.
+    void Clear();
 
     // Live top-level tweens (playing or paused).
     std::size_t ActiveCount() const;

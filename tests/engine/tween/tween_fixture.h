@@ -13,10 +13,7 @@ class TweenTest : public ::testing::Test {
     void SetUp() override { Reset(); }
     void TearDown() override { Reset(); }
 
-    static void Reset() {
-        engine::TweenManager::Instance().KillAll();
-        engine::TweenManager::Instance().Update(0.0f, 0.0f);
-    }
+    static void Reset() { engine::TweenManager::Instance().Clear(); }
     // One frame at time scale 1.
     static void Step(float dt) { engine::TweenManager::Instance().Update(dt, dt); }
     static void Steps(int frames, float dt) {
