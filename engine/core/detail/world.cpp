@@ -254,7 +254,7 @@ void World::RunPass(Pass pass) {
     }
 }
 
-void World::BroadcastFocus(bool hasFocus) {
+std::vector<Ref<Component>> World::EnabledComponents() const {
     std::vector<GameObject*> objects;
     CollectHierarchy(objects, true);
     std::vector<Ref<Component>> targets;
@@ -263,7 +263,12 @@ void World::BroadcastFocus(bool hasFocus) {
             if (c->enableNotified_) targets.emplace_back(c.get());
         }
     }
-    for (const Ref<Component>& c : targets) {
+    return targets;
+}
+
+void World::BroadcastFocus(bool hasFocus) {
+    // A callback may turn others off; they are skipped from then on.
+    for (const Ref<Component>& c : EnabledComponents()) {
         if (c && c->enableNotified_) {
             Guard(c.get(), "OnApplicationFocus", [&] { c->OnApplicationFocus(hasFocus); });
         }
@@ -271,15 +276,7 @@ void World::BroadcastFocus(bool hasFocus) {
 }
 
 void World::BroadcastPause(bool paused) {
-    std::vector<GameObject*> objects;
-    CollectHierarchy(objects, true);
-    std::vector<Ref<Component>> targets;
-    for (GameObject* go : objects) {
-        for (const auto& c : go->components_) {
-            if (c->enableNotified_) targets.emplace_back(c.get());
-        }
-    }
-    for (const Ref<Component>& c : targets) {
+    for (const Ref<Component>& c : EnabledComponents()) {
         if (c && c->enableNotified_) {
             Guard(c.get(), "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
         }

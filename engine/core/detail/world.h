@@ -94,6 +94,8 @@ class World {
     void ForgetComponent(Component* c);
     void UnloadScene(Scene& scene);
     void RebuildUpdateLists();
+    // Every component that had OnEnable and no OnDisable since, in hierarchy order.
+    std::vector<Ref<Component>> EnabledComponents() const;
     void QueueStart(Component* c);
     // Hierarchy position, for sorting: scene order, then sibling indices from the root.
     std::vector<int> HierarchyKey(const GameObject* obj) const;
