@@ -93,7 +93,9 @@ class World {
     void NotifyDestroy(Component* c);
     void ForgetComponent(Component* c);
     void UnloadScene(Scene& scene);
-    void RebuildUpdateList();
+    void RebuildUpdateLists();
+    // Every component that had OnEnable and no OnDisable since, in hierarchy order.
+    std::vector<Ref<Component>> EnabledComponents() const;
     void QueueStart(Component* c);
     // Hierarchy position, for sorting: scene order, then sibling indices from the root.
     std::vector<int> HierarchyKey(const GameObject* obj) const;
@@ -105,7 +107,9 @@ class World {
     int buildDepth_ = 0;
     std::vector<Ref<GameObject>> deferredSync_;
     std::vector<Component*> pendingStart_;
-    std::vector<Component*> updateList_;
+    // Components to walk per pass (FixedUpdate, Update, LateUpdate), in hierarchy order; those
+    // found to lack the hook are left out.
+    std::vector<Component*> passLists_[3];
     bool updateListDirty_ = true;
 
     struct DestroyRequest {
