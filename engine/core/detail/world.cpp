@@ -451,6 +451,7 @@ void World::UnloadScene(Scene& scene) {
 
 void World::LoadSceneNow(const SceneEntry& entry) {
     SceneEntry copy = entry;  // the registry may change while the builder runs
+    loading_ = true;
     std::vector<std::unique_ptr<Scene>> old;
     old.swap(scenes_);
     active_ = nullptr;
@@ -473,6 +474,7 @@ void World::LoadSceneNow(const SceneEntry& entry) {
     }
     for (Transform* t : loaded->roots_) deferredSync_.emplace_back(t->gameObject());
     EndBuild();
+    loading_ = false;
     SceneManager::sceneLoaded().Invoke(*loaded);
 }
 

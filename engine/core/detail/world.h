@@ -70,6 +70,7 @@ class World {
     const SceneEntry* FindEntry(int buildIndex) const;
     const SceneEntry* FindEntry(const std::string& name) const;
     // Replaces the loaded scenes now.
+    bool loading() const { return loading_; }
     void LoadSceneNow(const SceneEntry& entry);
     // Replaces them at the end of the frame.
     void RequestSceneLoad(const SceneEntry& entry) {
@@ -120,6 +121,7 @@ class World {
 
     std::vector<SceneEntry> registry_;
     std::unique_ptr<SceneEntry> pendingLoad_;
+    bool loading_ = false;
     std::vector<std::shared_ptr<AsyncOperation>> operations_;
 };
 

@@ -47,11 +47,23 @@ TEST(Scenes, LoadDuringAFrameReplacesTheSceneAtItsEnd) {
     EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Scene1");
     EXPECT_EQ(j, (Journal{"Scene0.Update", "Scene0.LateUpdate", "Scene0.OnDisable",
                           "Scene0.OnDestroy", "Scene1.Awake", "Scene1.OnEnable"}));
+    // Asked for from Awake while a load runs: it waits for the end of the next frame.
+    SceneManager::RegisterScene(2, "Eager", [&j] {
+        GameObject::Create("Eager")->AddComponent<Recorder>(&j, "Eager")->onAwake = [] {
+            SceneManager::LoadScene(0);
+        };
+    });
+    h.LoadScene(2);
+    EXPECT_TRUE(GameObject::Find("Eager"));
+    h.Step();
+    EXPECT_FALSE(GameObject::Find("Eager"));
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Scene0");
+
     engine::Debug::SetEchoToStderr(false);
     engine::LogCapture log;
     SceneManager::LoadScene(7);
     EXPECT_EQ(log.Count(engine::LogType::Error), 1u);
-    EXPECT_TRUE(GameObject::Find("Scene1"));
+    EXPECT_TRUE(GameObject::Find("Scene0"));
     engine::Debug::SetEchoToStderr(true);
 }
 
