@@ -4,6 +4,7 @@
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -102,7 +103,9 @@ TEST_P(RenderDeviceTest, YGrowsUpwardsInFramesAndFiles) {
     device->FillRect(Rect(0, 0, 20, 20), Color::red());
     EXPECT_EQ(At(5, 5).r, 255);
     EXPECT_EQ(At(5, kH - 5).r, 0);
-    const auto path = std::filesystem::temp_directory_path() / "merge_range_render_test.png";
+    // Tests run in parallel processes: each writes its own file.
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("merge_range_render_test_" + std::to_string(::getpid()) + ".png");
     ASSERT_TRUE(device->SavePng(path.string()));
     SDL_Surface* loaded = IMG_Load(path.c_str());
     ASSERT_TRUE(loaded);
