@@ -1,54 +1,242 @@
-// Interim Prefs: an in-memory map until the SQLite-backed store lands.
+// Prefs: the in-memory copy every read answers from, the record of keys changed since the last
+// commit, and the hand-over of those keys to the SQLite file once per frame.
 #include "engine/storage/prefs.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
+#include <bit>
 #include <cstdlib>
-#include <map>
-#include <variant>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/log/debug.h"
+#include "engine/storage/prefs_database.h"
 
 namespace engine {
 
 namespace {
-using Value = std::variant<int, float, std::string>;
-std::map<std::string, Value, std::less<>>& Store() {
-    static std::map<std::string, Value, std::less<>> store;
+
+// Hashing string views lets lookups by std::string_view find std::string keys without
+// building a temporary string, which keeps a write to an existing key free of allocation.
+struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const noexcept {
+        return std::hash<std::string_view>{}(key);
+    }
+};
+
+struct Entry {
+    PrefsValue value;
+    bool dirty = false;
+};
+
+using Map = std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>>;
+
+struct Store {
+    // Deleted keys stay here as std::monostate until their deletion is committed.
+    Map values;
+    // Entries changed since the last commit. Map nodes never move, so the pointers stay valid
+    // until the entries are erased, which happens only after a successful commit.
+    std::vector<Map::value_type*> dirty;
+    // DeleteAll since the last commit: the file is emptied before the dirty entries are written.
+    bool clearAll = false;
+    PrefsDatabase database;
+    std::vector<PrefsChange> batch;
+    // A failed commit was logged and no commit has succeeded since.
+    bool failing = false;
+};
+
+Store& TheStore() {
+    static Store store;
     return store;
 }
-template <typename T>
-T Read(std::string_view key, T def) {
-    auto it = Store().find(key);
-    if (it == Store().end()) return def;
-    if (const T* v = std::get_if<T>(&it->second)) return *v;
-    return def;
+
+void MarkDirty(Store& store, Map::value_type& item) {
+    if (item.second.dirty) return;
+    item.second.dirty = true;
+    store.dirty.push_back(&item);
 }
+
+bool Same(const PrefsValue& current, int value) {
+    const int* held = std::get_if<int>(&current);
+    return held && *held == value;
+}
+
+// Compared bit for bit, so that 0 and -0 differ and a NaN equals itself.
+bool Same(const PrefsValue& current, float value) {
+    const float* held = std::get_if<float>(&current);
+    return held && std::bit_cast<std::uint32_t>(*held) == std::bit_cast<std::uint32_t>(value);
+}
+
+bool Same(const PrefsValue& current, std::string_view value) {
+    const std::string* held = std::get_if<std::string>(&current);
+    return held && *held == value;
+}
+
+void Assign(PrefsValue& target, int value) { target = value; }
+void Assign(PrefsValue& target, float value) { target = value; }
+void Assign(PrefsValue& target, std::string_view value) {
+    if (std::string* held = std::get_if<std::string>(&target)) {
+        held->assign(value);  // Reuses the string's buffer.
+    } else {
+        target.emplace<std::string>(value);
+    }
+}
+
+// Writing the value a key already holds changes nothing, so it is not marked for the commit:
+// per-frame countdowns that sit at zero then cost no disk writes.
+template <typename T>
+void Write(std::string_view key, T value) {
+    Store& store = TheStore();
+    auto it = store.values.find(key);
+    if (it == store.values.end()) {
+        it = store.values.emplace(std::string(key), Entry{}).first;
+    } else if (Same(it->second.value, value)) {
+        return;
+    }
+    Assign(it->second.value, value);
+    MarkDirty(store, *it);
+}
+
+template <typename T>
+const T* Read(std::string_view key) {
+    const Store& store = TheStore();
+    const auto it = store.values.find(key);
+    return it == store.values.end() ? nullptr : std::get_if<T>(&it->second.value);
+}
+
+// Drops the copy and every pending change without writing them.
+void Reset(Store& store) {
+    store.values.clear();
+    store.dirty.clear();
+    store.clearAll = false;
+    store.failing = false;
+}
+
+void Commit(Store& store) {
+    if (store.dirty.empty() && !store.clearAll) return;
+    if (store.database.IsOpen()) {
+        store.batch.clear();
+        for (const Map::value_type* item : store.dirty) {
+            store.batch.push_back({item->first, &item->second.value});
+        }
+        std::string error;
+        if (!store.database.Commit(store.clearAll, store.batch, error)) {
+            if (!store.failing) {
+                Debug::LogError("Prefs: saving " + std::to_string(store.batch.size()) +
+                                " changed settings failed (" + error +
+                                "); they are kept and saved with the next commit.");
+                store.failing = true;
+            }
+            return;
+        }
+        if (store.failing) {
+            Debug::Log("Prefs: saving works again; the kept settings are saved.");
+            store.failing = false;
+        }
+    }
+    for (Map::value_type* item : store.dirty) {
+        item->second.dirty = false;
+        if (std::holds_alternative<std::monostate>(item->second.value)) {
+            store.values.erase(store.values.find(item->first));
+        }
+    }
+    store.dirty.clear();
+    store.clearAll = false;
+}
+
 }  // namespace
 
-bool Prefs::HasKey(std::string_view key) { return Store().find(key) != Store().end(); }
-int Prefs::GetInt(std::string_view key, int defaultValue) { return Read<int>(key, defaultValue); }
-void Prefs::SetInt(std::string_view key, int value) { Store()[std::string(key)] = value; }
+bool Prefs::HasKey(std::string_view key) {
+    const Store& store = TheStore();
+    const auto it = store.values.find(key);
+    return it != store.values.end() && !std::holds_alternative<std::monostate>(it->second.value);
+}
+
+int Prefs::GetInt(std::string_view key, int defaultValue) {
+    const int* value = Read<int>(key);
+    return value ? *value : defaultValue;
+}
+
+void Prefs::SetInt(std::string_view key, int value) { Write(key, value); }
+
 float Prefs::GetFloat(std::string_view key, float defaultValue) {
-    return Read<float>(key, defaultValue);
+    const float* value = Read<float>(key);
+    return value ? *value : defaultValue;
 }
-void Prefs::SetFloat(std::string_view key, float value) { Store()[std::string(key)] = value; }
+
+void Prefs::SetFloat(std::string_view key, float value) { Write(key, value); }
+
 std::string Prefs::GetString(std::string_view key, std::string_view defaultValue) {
-    return Read<std::string>(key, std::string(defaultValue));
+    const std::string* value = Read<std::string>(key);
+    return value ? *value : std::string(defaultValue);
 }
-void Prefs::SetString(std::string_view key, std::string_view value) {
-    Store()[std::string(key)] = std::string(value);
-}
+
+void Prefs::SetString(std::string_view key, std::string_view value) { Write(key, value); }
+
 void Prefs::DeleteKey(std::string_view key) {
-    auto it = Store().find(key);
-    if (it != Store().end()) Store().erase(it);
+    Store& store = TheStore();
+    const auto it = store.values.find(key);
+    if (it == store.values.end() || std::holds_alternative<std::monostate>(it->second.value)) {
+        return;
+    }
+    it->second.value = std::monostate{};
+    MarkDirty(store, *it);
 }
-void Prefs::DeleteAll() { Store().clear(); }
-void Prefs::OpenFile(const std::string&) { Store().clear(); }
-void Prefs::OpenInMemory() { Store().clear(); }
+
+void Prefs::DeleteAll() {
+    Store& store = TheStore();
+    store.values.clear();
+    store.dirty.clear();
+    store.clearAll = true;
+}
+
+void Prefs::OpenFile(const std::string& path) {
+    Store& store = TheStore();
+    Commit(store);
+    store.database.Close();
+    Reset(store);
+    PrefsDatabase::Rows rows;
+    store.database.Open(path, rows);
+    store.values.reserve(rows.size());
+    for (auto& [key, value] : rows) store.values.emplace(std::move(key), Entry{std::move(value)});
+}
+
+void Prefs::OpenInMemory() {
+    Store& store = TheStore();
+    Commit(store);
+    store.database.Close();
+    Reset(store);
+}
+
 std::string Prefs::DefaultPath() {
+    // The XDG rules ignore a relative XDG_DATA_HOME.
     const char* xdg = std::getenv("XDG_DATA_HOME");
-    std::string base = xdg && *xdg ? xdg : std::string(std::getenv("HOME") ? std::getenv("HOME") : ".") + "/.local/share";
+    std::string base;
+    if (xdg && xdg[0] == '/') {
+        base = xdg;
+    } else {
+        const char* home = std::getenv("HOME");
+        if (!home || !*home) {
+            const passwd* user = getpwuid(getuid());
+            home = user && user->pw_dir ? user->pw_dir : ".";
+        }
+        base = std::string(home) + "/.local/share";
+    }
     return base + "/merge-range/prefs.sqlite3";
 }
-void Prefs::Save() {}
-void Prefs::CommitIfDirty() {}
-void Prefs::Close() { Store().clear(); }
+
+void Prefs::Save() {
+    Store& store = TheStore();
+    Commit(store);
+    store.database.Checkpoint();
+}
+
+void Prefs::CommitIfDirty() { Commit(TheStore()); }
+
+void Prefs::Close() { OpenInMemory(); }
+
+bool Prefs::IsFileBacked() { return TheStore().database.IsOpen(); }
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 // Prefs: the persistent key-value store the game saves into. Reads come from an in-memory copy;
 // writes change the copy at once and are committed in one transaction at the end of each frame
-// that changed something (CommitIfDirty), and on quit and focus loss (Save).
+// that changed something (CommitIfDirty), and on quit and focus loss (Save). Main thread only.
 #pragma once
 
 #include <string>
@@ -9,7 +9,7 @@
 namespace engine {
 
 class Prefs {
-public:
+  public:
     // A key keeps the type it was written with; reading it as another type answers the default.
     static bool HasKey(std::string_view key);
     static int GetInt(std::string_view key, int defaultValue = 0);
@@ -31,12 +31,18 @@ public:
     // $XDG_DATA_HOME/merge-range/prefs.sqlite3, default ~/.local/share/merge-range/prefs.sqlite3.
     static std::string DefaultPath();
 
-    // Commits pending writes now (quit, focus loss).
+    // Commits pending writes now and makes them durable against a power cut too (quit, focus
+    // loss).
     static void Save();
-    // The end-of-frame commit: does nothing when no write happened since the last commit.
+    // The end-of-frame commit: writes every key changed or deleted since the last commit in one
+    // transaction, and does nothing when there is none. When the commit fails the error is
+    // logged (once, until a commit succeeds again) and the changes are kept for the next one.
     static void CommitIfDirty();
     // Commits and closes; the store answers from an empty in-memory copy afterwards.
     static void Close();
+    // True while the values are saved to a file; false for a memory store, including the
+    // fall-back after a file could not be used.
+    static bool IsFileBacked();
 };
 
 }  // namespace engine

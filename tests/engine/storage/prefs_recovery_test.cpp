@@ -1,0 +1,228 @@
+// Prefs facing bad files: a damaged store is logged and moved aside with its bytes intact and a
+// fresh store takes its place; an unwritable place gives a logged in-memory store. The game
+// always gets a working store and nothing exits.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/log/debug.h"
+#include "engine/storage/prefs.h"
+#include "store_test_support.h"
+
+using engine::Debug;
+using engine::LogCapture;
+using engine::LogType;
+using engine::Prefs;
+using store_test::FilesStartingWith;
+using store_test::RawDb;
+using store_test::TempDir;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteAll(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// A store that works: values written now come back after reopening.
+void ExpectWorkingFileStore(const std::string& path) {
+    EXPECT_TRUE(Prefs::IsFileBacked());
+    Prefs::SetInt("after", 5);
+    Prefs::Close();
+    LogCapture capture;
+    Prefs::OpenFile(path);
+    EXPECT_EQ(capture.Count(LogType::Error), 0u);
+    EXPECT_EQ(Prefs::GetInt("after"), 5);
+    RawDb raw(path);
+    EXPECT_EQ(raw.IntegrityCheck(), "ok");
+}
+
+class PrefsRecoveryTest : public ::testing::Test {
+  protected:
+    void SetUp() override { Debug::SetEchoToStderr(false); }
+    void TearDown() override {
+        Prefs::Close();
+        Debug::SetEchoToStderr(true);
+    }
+    TempDir dir;
+};
+
+struct DamageCase {
+    const char* name;
+    std::function<void(const std::string& path)> make;
+    const char* reason;  // Part of the logged error that says what is wrong.
+};
+
+TEST_F(PrefsRecoveryTest, DamagedStoreIsMovedAsideAndReplaced) {
+    const DamageCase cases[] = {
+        {"garbage bytes",
+         [](const std::string& path) {
+             std::string bytes(5000, '\0');
+             for (std::size_t i = 0; i < bytes.size(); ++i) {
+                 bytes[i] = static_cast<char>((i * 131 + 7) % 251);
+             }
+             WriteAll(path, bytes);
+         },
+         "not a database"},
+        {"empty file", [](const std::string& path) { WriteAll(path, ""); }, "empty"},
+        {"prefs table of another shape",
+         [](const std::string& path) {
+             RawDb raw(path);
+             raw.Exec("CREATE TABLE prefs(key TEXT, value INTEGER, extra TEXT)");
+             raw.Exec("INSERT INTO prefs VALUES('user_Gold', 5, 'x')");
+         },
+         "another shape"},
+        {"prefs table with row ids",
+         [](const std::string& path) {
+             RawDb raw(path);
+             raw.Exec("CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL)");
+         },
+         "another shape"},
+        {"prefs table with a typed value",
+         [](const std::string& path) {
+             RawDb raw(path);
+             raw.Exec(
+                 "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL) "
+                 "WITHOUT ROWID");
+         },
+         "another shape"},
+        {"damaged pages",
+         [](const std::string& path) {
+             Prefs::OpenFile(path);
+             for (int i = 0; i < 3000; ++i) {
+                 Prefs::SetString("key" + std::to_string(i), std::string(40, 'v'));
+             }
+             Prefs::Close();
+             std::string bytes = ReadAll(path);
+             ASSERT_GT(bytes.size(), 40000u);
+             for (std::size_t i = 8192; i < 40000; ++i) bytes[i] = static_cast<char>(i * 7);
+             WriteAll(path, bytes);
+         },
+         "damaged"},
+    };
+    for (const DamageCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir here;
+        const std::string path = here / "prefs.sqlite3";
+        c.make(path);
+        const std::string original = ReadAll(path);
+
+        LogCapture capture;
+        Prefs::OpenFile(path);
+        EXPECT_TRUE(capture.Contains("is damaged", LogType::Error));
+        EXPECT_TRUE(capture.Contains(c.reason, LogType::Error));
+        EXPECT_TRUE(capture.Contains("moved aside", LogType::Error));
+        EXPECT_TRUE(capture.Contains("fresh store", LogType::Error));
+        EXPECT_FALSE(Prefs::HasKey("user_Gold"));
+
+        const auto aside = FilesStartingWith(here.path(), "prefs.sqlite3.corrupt-");
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_TRUE(capture.Contains(aside[0], LogType::Error));
+        EXPECT_TRUE(ReadAll(here / aside[0]) == original) << "the moved file differs";
+        ExpectWorkingFileStore(path);
+        Prefs::Close();
+    }
+}
+
+TEST_F(PrefsRecoveryTest, ValidDatabaseWithoutPrefsTableGainsOne) {
+    const std::string path = dir / "prefs.sqlite3";
+    {
+        RawDb raw(path);
+        raw.Exec("CREATE TABLE other(x)");
+    }
+    LogCapture capture;
+    Prefs::OpenFile(path);
+    EXPECT_EQ(capture.Count(LogType::Error), 0u);
+    EXPECT_TRUE(FilesStartingWith(dir.path(), "prefs.sqlite3.corrupt-").empty());
+    ExpectWorkingFileStore(path);
+    RawDb raw(path);
+    EXPECT_EQ(raw.Text("SELECT count(*) FROM sqlite_schema WHERE name = 'other'"), "1");
+}
+
+// Each case leaves no file store, so the game must get a working store in memory.
+void ExpectWorkingMemoryStore() {
+    EXPECT_FALSE(Prefs::IsFileBacked());
+    Prefs::SetInt("k", 3);
+    Prefs::CommitIfDirty();
+    Prefs::Save();
+    EXPECT_EQ(Prefs::GetInt("k"), 3);
+}
+
+TEST_F(PrefsRecoveryTest, UnwritableLocationFallsBackToMemory) {
+    WriteAll(dir / "blocker", "a file where a folder should be");
+    fs::create_directories(dir / "folder/prefs.sqlite3");
+    struct Case {
+        const char* name;
+        std::string path;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"folder cannot be created", dir / "blocker/sub/prefs.sqlite3", "cannot be created"},
+        {"store path is a folder", dir / "folder/prefs.sqlite3", "cannot save"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture capture;
+        Prefs::OpenFile(c.path);
+        EXPECT_TRUE(capture.Contains(c.reason, LogType::Error));
+        EXPECT_TRUE(capture.Contains("will not be saved", LogType::Error));
+        ExpectWorkingMemoryStore();
+    }
+    EXPECT_TRUE(fs::is_directory(dir / "folder/prefs.sqlite3"));
+    EXPECT_TRUE(FilesStartingWith(dir / "folder", "prefs.sqlite3.corrupt-").empty());
+}
+
+TEST_F(PrefsRecoveryTest, ReadOnlyFolderKeepsTheSavedValuesInMemory) {
+    const std::string withStore = dir / "with-store";
+    const std::string empty = dir / "empty";
+    fs::create_directories(withStore);
+    fs::create_directories(empty);
+    Prefs::OpenFile(withStore + "/prefs.sqlite3");
+    Prefs::SetInt("kept", 7);
+    Prefs::SetString("name", "saved");
+    Prefs::Close();
+    const std::string original = ReadAll(withStore + "/prefs.sqlite3");
+    for (const std::string& d : {withStore, empty}) {
+        fs::permissions(d, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                               fs::perms::group_exec | fs::perms::others_read |
+                               fs::perms::others_exec);
+    }
+
+    const bool ran = store_test::RunInChild(
+        [&] {
+            {
+                SCOPED_TRACE("existing store");
+                LogCapture capture;
+                Prefs::OpenFile(withStore + "/prefs.sqlite3");
+                EXPECT_TRUE(capture.Contains("is not writable", LogType::Error));
+                EXPECT_TRUE(capture.Contains("will not be saved", LogType::Error));
+                EXPECT_EQ(Prefs::GetInt("kept"), 7);
+                EXPECT_EQ(Prefs::GetString("name"), "saved");
+                ExpectWorkingMemoryStore();
+            }
+            {
+                SCOPED_TRACE("no store yet");
+                LogCapture capture;
+                Prefs::OpenFile(empty + "/prefs.sqlite3");
+                EXPECT_TRUE(capture.Contains("is not writable", LogType::Error));
+                EXPECT_FALSE(Prefs::HasKey("kept"));
+                ExpectWorkingMemoryStore();
+            }
+            Prefs::Close();
+        },
+        true);
+    if (!ran) GTEST_SKIP() << "cannot drop root rights, so folder permissions do not apply";
+    EXPECT_TRUE(ReadAll(withStore + "/prefs.sqlite3") == original) << "the store changed";
+    EXPECT_TRUE(FilesStartingWith(withStore, "prefs.sqlite3.corrupt-").empty());
+}
+
+}  // namespace
