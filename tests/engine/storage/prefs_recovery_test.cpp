@@ -181,48 +181,60 @@ TEST_F(PrefsRecoveryTest, UnwritableLocationFallsBackToMemory) {
     EXPECT_TRUE(FilesStartingWith(dir / "folder", "prefs.sqlite3.corrupt-").empty());
 }
 
-TEST_F(PrefsRecoveryTest, ReadOnlyFolderKeepsTheSavedValuesInMemory) {
-    const std::string withStore = dir / "with-store";
-    const std::string empty = dir / "empty";
-    fs::create_directories(withStore);
-    fs::create_directories(empty);
-    Prefs::OpenFile(withStore + "/prefs.sqlite3");
-    Prefs::SetInt("kept", 7);
-    Prefs::SetString("name", "saved");
-    Prefs::Close();
-    const std::string original = ReadAll(withStore + "/prefs.sqlite3");
-    for (const std::string& d : {withStore, empty}) {
-        fs::permissions(d, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                               fs::perms::group_exec | fs::perms::others_read |
-                               fs::perms::others_exec);
+TEST_F(PrefsRecoveryTest, ReadOnlyStoreKeepsTheSavedValuesInMemory) {
+    // A read-only folder with a store, a read-only folder without one, and a read-only store
+    // file in a writable folder.
+    const std::string roFolder = dir / "ro-folder";
+    const std::string roEmpty = dir / "ro-empty";
+    const std::string roFile = dir / "ro-file";
+    for (const std::string& d : {roFolder, roEmpty, roFile}) fs::create_directories(d);
+    for (const std::string& d : {roFolder, roFile}) {
+        Prefs::OpenFile(d + "/prefs.sqlite3");
+        Prefs::SetInt("kept", 7);
+        Prefs::SetString("name", "saved");
+        Prefs::Close();
     }
+    const std::string original = ReadAll(roFolder + "/prefs.sqlite3");
+    const auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    const auto search = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+    fs::permissions(roFolder, readOnly | search);
+    fs::permissions(roEmpty, readOnly | search);
+    fs::permissions(roFile, fs::perms::all);
+    fs::permissions(roFile + "/prefs.sqlite3", readOnly);
 
+    struct Case {
+        const char* name;
+        std::string path;
+        const char* reason;
+        bool hadValues;
+    };
+    const Case cases[] = {
+        {"read-only folder", roFolder + "/prefs.sqlite3", "folder", true},
+        {"read-only folder without a store", roEmpty + "/prefs.sqlite3", "folder", false},
+        {"read-only file", roFile + "/prefs.sqlite3", "the file is not writable", true},
+    };
     const bool ran = store_test::RunInChild(
         [&] {
-            {
-                SCOPED_TRACE("existing store");
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.name);
                 LogCapture capture;
-                Prefs::OpenFile(withStore + "/prefs.sqlite3");
-                EXPECT_TRUE(capture.Contains("is not writable", LogType::Error));
+                Prefs::OpenFile(c.path);
+                EXPECT_TRUE(capture.Contains(c.reason, LogType::Error));
+                EXPECT_TRUE(capture.Contains("not writable", LogType::Error));
                 EXPECT_TRUE(capture.Contains("will not be saved", LogType::Error));
-                EXPECT_EQ(Prefs::GetInt("kept"), 7);
-                EXPECT_EQ(Prefs::GetString("name"), "saved");
-                ExpectWorkingMemoryStore();
-            }
-            {
-                SCOPED_TRACE("no store yet");
-                LogCapture capture;
-                Prefs::OpenFile(empty + "/prefs.sqlite3");
-                EXPECT_TRUE(capture.Contains("is not writable", LogType::Error));
-                EXPECT_FALSE(Prefs::HasKey("kept"));
+                EXPECT_EQ(Prefs::GetInt("kept"), c.hadValues ? 7 : 0);
+                EXPECT_EQ(Prefs::GetString("name"), c.hadValues ? "saved" : "");
                 ExpectWorkingMemoryStore();
             }
             Prefs::Close();
         },
         true);
-    if (!ran) GTEST_SKIP() << "cannot drop root rights, so folder permissions do not apply";
-    EXPECT_TRUE(ReadAll(withStore + "/prefs.sqlite3") == original) << "the store changed";
-    EXPECT_TRUE(FilesStartingWith(withStore, "prefs.sqlite3.corrupt-").empty());
+    if (!ran) GTEST_SKIP() << "cannot drop root rights, so permissions do not apply";
+    EXPECT_TRUE(ReadAll(roFolder + "/prefs.sqlite3") == original) << "the store changed";
+    for (const std::string& d : {roFolder, roFile}) {
+        EXPECT_TRUE(fs::exists(d + "/prefs.sqlite3"));
+        EXPECT_TRUE(FilesStartingWith(d, "prefs.sqlite3.corrupt-").empty());
+    }
 }
 
 }  // namespace
