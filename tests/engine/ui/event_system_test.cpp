@@ -42,7 +42,8 @@ class Recorder : public Component,
     void OnBeginDrag(PointerEventData& e) override {
         Add("begin");
         beginPosition = e.position;
-        hitAtBegin = e.pointerCurrentRaycast.gameObject ? e.pointerCurrentRaycast.gameObject->name() : "";
+        hitAtBegin =
+            e.pointerCurrentRaycast.gameObject ? e.pointerCurrentRaycast.gameObject->name() : "";
     }
     void OnDrag(PointerEventData& e) override {
         Add("drag");
@@ -131,7 +132,8 @@ TEST_F(EventRouting, GraphicsGroupsMasksAndFiltersThatLetThePressThrough) {
 
     // A canvas group above that blocks no raycasts; a group below it that ignores its parents
     // takes raycasts again.
-    RectTransform* groupObject = Box("Group", nullptr, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    RectTransform* groupObject =
+        Box("Group", nullptr, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     front->SetParent(groupObject, true);
     auto group = groupObject->gameObject()->AddComponent<CanvasGroup>();
     group->SetBlocksRaycasts(false);
@@ -167,7 +169,8 @@ TEST_F(EventRouting, EventsBubbleToTheFirstHandlerUpTheParents) {
     pointer.Tap({540, 1080});
     // Down, up and click go to the first handler only; enter goes to every object the pointer
     // came over.
-    EXPECT_EQ(log, (Log{"Middle:down", "Middle:enter", "Outer:enter", "Middle:up", "Middle:click"}));
+    EXPECT_EQ(log,
+              (Log{"Middle:down", "Middle:enter", "Outer:enter", "Middle:up", "Middle:click"}));
 }
 
 TEST_F(EventRouting, AClickNeedsTheReleaseOverTheObjectThatTookThePress) {
@@ -217,8 +220,8 @@ TEST_F(EventRouting, DragBeginsAfterTheThresholdAndTurnsAPressIntoADrag) {
     ExpectVec(recorder->lastDelta, Vector2(50, -80));
     pointer.MoveTo({600, 1000});  // no movement, no drag event
     pointer.Release();
-    EXPECT_EQ(log, (Log{"Item:down", "List:enter", "List:begin", "List:drag", "List:drag",
-                        "List:end"}));
+    EXPECT_EQ(log,
+              (Log{"Item:down", "List:enter", "List:begin", "List:drag", "List:drag", "List:end"}));
 }
 
 TEST_F(EventRouting, EnterAndExitFollowThePointerAndTellWhetherItIsOverTheInterface) {
