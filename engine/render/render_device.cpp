@@ -1,14 +1,15 @@
-// RenderDevice: everything is drawn as SDL geometry in output pixels; SDL's software renderer
-// turns axis-aligned quads back into fast blits, so sprites cost no more than copies.
+// RenderDevice: quads that are upright rectangles become rectangle copies (exact texel mapping,
+// fast in software); everything else is triangles. Off-screen, both go to our rasteriser; in a
+// window, to SDL's renderer.
 #include "engine/render/render_device.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/log/debug.h"
+#include "engine/render/software_rasterizer.h"
 #include "engine/render/sprite.h"
 #include "engine/render/text_cache.h"
 #include "engine/render/texture2d.h"
@@ -40,22 +41,25 @@ SDL_Color ToSdl(Color c) {
 
 std::unique_ptr<RenderDevice> RenderDevice::CreateOffscreen(int logicalWidth, int logicalHeight,
                                                             int outputWidth, int outputHeight) {
-    logicalWidth = std::max(1, logicalWidth);
-    logicalHeight = std::max(1, logicalHeight);
-    if (outputWidth <= 0 || outputHeight <= 0) {
-        outputWidth = logicalWidth;
-        outputHeight = logicalHeight;
-    }
     std::unique_ptr<RenderDevice> device(new RenderDevice());
+    device->logicalWidth_ = std::max(1, logicalWidth);
+    device->logicalHeight_ = std::max(1, logicalHeight);
+    if (outputWidth <= 0 || outputHeight <= 0) {
+        outputWidth = device->logicalWidth_;
+        outputHeight = device->logicalHeight_;
+    }
     device->surface_ =
-        SDL_CreateRGBSurfaceWithFormat(0, outputWidth, outputHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_CreateRGBSurfaceWithFormat(0, outputWidth, outputHeight, 32, SDL_PIXELFORMAT_RGBA32);
     if (!device->surface_) {
         Debug::LogError(std::string("Render: cannot make an off-screen surface: ") +
                         SDL_GetError());
         return nullptr;
     }
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(device->surface_);
-    if (!device->Init(renderer, logicalWidth, logicalHeight)) return nullptr;
+    device->raster_ = std::make_unique<SoftwareRasterizer>();
+    device->raster_->SetTarget(static_cast<std::uint32_t*>(device->surface_->pixels), outputWidth,
+                               outputHeight, device->surface_->pitch / 4);
+    device->textCache_ = &TextCache::Shared();
+    device->UpdateLetterbox();
     return device;
 }
 
@@ -67,26 +71,21 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateForWindow(SDL_Window* window, 
     SDL_Renderer* renderer =
         SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (!device->Init(renderer, std::max(1, logicalWidth), std::max(1, logicalHeight)))
-        return nullptr;
-    return device;
-}
-
-bool RenderDevice::Init(SDL_Renderer* renderer, int logicalWidth, int logicalHeight) {
     if (!renderer) {
         Debug::LogError(std::string("Render: cannot make a renderer: ") + SDL_GetError());
-        return false;
+        return nullptr;
     }
-    renderer_ = renderer;
-    token_ = std::make_shared<RendererToken>(RendererToken{renderer});
+    device->renderer_ = renderer;
+    device->token_ = std::make_shared<RendererToken>(RendererToken{renderer});
     SDL_RendererInfo info;
-    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
-    logicalWidth_ = logicalWidth;
-    logicalHeight_ = logicalHeight;
-    textCache_ = &TextCache::Shared();
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    UpdateLetterbox();
-    return true;
+    device->software_ =
+        SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    device->logicalWidth_ = std::max(1, logicalWidth);
+    device->logicalHeight_ = std::max(1, logicalHeight);
+    device->textCache_ = &TextCache::Shared();
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    device->UpdateLetterbox();
+    return device;
 }
 
 RenderDevice::~RenderDevice() {
@@ -97,7 +96,10 @@ RenderDevice::~RenderDevice() {
 
 void RenderDevice::UpdateLetterbox() {
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (renderer_)
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+    else if (surface_)
+        w = surface_->w, h = surface_->h;
     letterbox_ = Letterbox::Fit(logicalWidth_, logicalHeight_, w, h);
 }
 
@@ -105,6 +107,15 @@ void RenderDevice::BeginFrame(Color clear) {
     UpdateLetterbox();
     clips_.clear();
     drawCalls_ = 0;
+    const Rect v = letterbox_.ViewportInWindow();
+    if (raster_) {
+        raster_->SetClip(0, 0, letterbox_.outputWidth, letterbox_.outputHeight);
+        raster_->Clear(0, 0, static_cast<float>(letterbox_.outputWidth),
+                       static_cast<float>(letterbox_.outputHeight), {0, 0, 0, 255});
+        raster_->Clear(v.x, v.y, v.xMax(), v.yMax(), clear.To32());
+        ApplyClip();
+        return;
+    }
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
@@ -112,16 +123,17 @@ void RenderDevice::BeginFrame(Color clear) {
     const SDL_Color c = ToSdl(clear);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    const Rect v = letterbox_.ViewportInWindow();
     const SDL_FRect area{v.x, v.y, v.width, v.height};
     SDL_RenderFillRectF(renderer_, &area);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-void RenderDevice::Present() { SDL_RenderPresent(renderer_); }
+void RenderDevice::Present() {
+    if (renderer_) SDL_RenderPresent(renderer_);
+}
 
 SDL_Texture* RenderDevice::Bind(const Texture2D* texture) {
-    if (!texture) return nullptr;
+    if (!texture || !renderer_) return nullptr;
     GpuTexture* gpu = texture->gpu_.get();
     const bool fresh = !gpu || gpu->owner != token_ || gpu->width != texture->width() ||
                        gpu->height != texture->height();
@@ -131,7 +143,7 @@ SDL_Texture* RenderDevice::Bind(const Texture2D* texture) {
         made->owner = token_;
         made->width = texture->width();
         made->height = texture->height();
-        made->texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+        made->texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
                                           SDL_TEXTUREACCESS_STATIC, made->width, made->height);
         if (!made->texture) {
             Debug::LogError(std::string("Render: cannot make a texture: ") + SDL_GetError());
@@ -147,14 +159,10 @@ SDL_Texture* RenderDevice::Bind(const Texture2D* texture) {
     // SDL wants the top row first; the texture keeps the bottom row first.
     const int w = texture->width(), h = texture->height();
     uploadScratch_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-    auto src = texture->pixels();
-    for (int y = 0; y < h; ++y) {
-        const Color32* row = &src[static_cast<std::size_t>((h - 1 - y) * w)];
-        std::uint32_t* out = &uploadScratch_[static_cast<std::size_t>(y * w)];
-        for (int x = 0; x < w; ++x)
-            out[x] = (std::uint32_t{row[x].a} << 24) | (std::uint32_t{row[x].r} << 16) |
-                     (std::uint32_t{row[x].g} << 8) | row[x].b;
-    }
+    const auto* src = reinterpret_cast<const std::uint32_t*>(texture->pixels().data());
+    for (int y = 0; y < h; ++y)
+        std::copy_n(src + static_cast<std::ptrdiff_t>(h - 1 - y) * w, w,
+                    uploadScratch_.data() + static_cast<std::ptrdiff_t>(y) * w);
     SDL_UpdateTexture(gpu->texture, nullptr, uploadScratch_.data(), w * 4);
     texture->gpuVersion_ = texture->version_;
     ++uploads_;
@@ -165,24 +173,26 @@ void RenderDevice::DrawMesh(const Texture2D* texture, std::span<const UIVertex> 
                             std::span<const int> indices) {
     if (vertices.empty() || indices.size() < 3 || ClippedAway()) return;
     SDL_Texture* sdlTexture = Bind(texture);
-    if (texture && !sdlTexture) return;
+    if (texture && renderer_ && !sdlTexture) return;
     const int n = static_cast<int>(vertices.size());
     std::vector<int> pending;
     pending.reserve(indices.size());
     std::size_t t = 0;
-    // SDL's software triangle blitter samples textures up to a texel off, which shows on small
-    // textures and nine-slice edges; quads that are plain rectangles are copied exactly instead.
-    // Other shapes (rotations, radial fills, gradients) still go through the triangle path.
-    if (software_) {
+    // In software, quads that are plain rectangles are copied: exact and far cheaper than
+    // triangles. (SDL's software triangles also sample textures up to a texel off.) A GPU draws
+    // every shape equally well, so there all meshes stay triangles.
+    if (isSoftware()) {
         for (; t + 5 < indices.size(); t += 6) {
             const int* q = &indices[t];
             const bool quadPattern = q[0] >= 0 && q[0] + 3 < n && q[1] == q[0] + 1 &&
                                      q[2] == q[0] + 2 && q[3] == q[0] + 2 && q[4] == q[0] + 3 &&
                                      q[5] == q[0];
             if (!quadPattern) break;
-            if (CopyQuad(sdlTexture, texture, &vertices[static_cast<std::size_t>(q[0])])) {
-                SubmitGeometry(sdlTexture, vertices, pending);
+            RectQuad quad;
+            if (ResolveQuad(texture, &vertices[static_cast<std::size_t>(q[0])], quad)) {
+                DrawTriangles(texture, sdlTexture, vertices, pending);
                 pending.clear();
+                DrawRectQuad(texture, sdlTexture, quad);
                 continue;
             }
             pending.insert(pending.end(), q, q + 6);
@@ -193,12 +203,26 @@ void RenderDevice::DrawMesh(const Texture2D* texture, std::span<const UIVertex> 
         if (a < 0 || b < 0 || c < 0 || a >= n || b >= n || c >= n) continue;
         pending.insert(pending.end(), {a, b, c});
     }
-    SubmitGeometry(sdlTexture, vertices, pending);
+    DrawTriangles(texture, sdlTexture, vertices, pending);
 }
 
-void RenderDevice::SubmitGeometry(SDL_Texture* texture, std::span<const UIVertex> vertices,
-                                  const std::vector<int>& indices) {
+void RenderDevice::DrawTriangles(const Texture2D* texture, SDL_Texture* sdlTexture,
+                                 std::span<const UIVertex> vertices,
+                                 const std::vector<int>& indices) {
     if (indices.empty()) return;
+    ++drawCalls_;
+    if (raster_) {
+        auto convert = [&](const UIVertex& v) {
+            const Vector2 p = letterbox_.LogicalToWindow(v.position);
+            return SoftwareRasterizer::Vertex{p.x,       p.y,       v.color.r, v.color.g,
+                                              v.color.b, v.color.a, v.uv.x,    v.uv.y};
+        };
+        for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
+            raster_->Triangle(texture, convert(vertices[static_cast<std::size_t>(indices[i])]),
+                              convert(vertices[static_cast<std::size_t>(indices[i + 1])]),
+                              convert(vertices[static_cast<std::size_t>(indices[i + 2])]));
+        return;
+    }
     geometryScratch_.resize(vertices.size());
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         const Vector2 p = letterbox_.LogicalToWindow(vertices[i].position);
@@ -206,73 +230,81 @@ void RenderDevice::SubmitGeometry(SDL_Texture* texture, std::span<const UIVertex
         geometryScratch_[i].color = ToSdl(vertices[i].color);
         geometryScratch_[i].tex_coord = {vertices[i].uv.x, 1.0f - vertices[i].uv.y};
     }
-    if (texture) {
-        SDL_SetTextureColorMod(texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(texture, 255);
+    if (sdlTexture) {
+        SDL_SetTextureColorMod(sdlTexture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(sdlTexture, 255);
     }
-    SDL_RenderGeometry(renderer_, texture, geometryScratch_.data(),
+    SDL_RenderGeometry(renderer_, sdlTexture, geometryScratch_.data(),
                        static_cast<int>(vertices.size()), indices.data(),
                        static_cast<int>(indices.size()));
-    ++drawCalls_;
 }
 
-bool RenderDevice::CopyQuad(SDL_Texture* sdlTexture, const Texture2D* texture, const UIVertex* v) {
-    // One colour, and the corners in the order bottom-left, top-left, top-right, bottom-right
-    // of an upright rectangle (mirrored texture coordinates are fine).
+bool RenderDevice::ResolveQuad(const Texture2D* texture, const UIVertex* v, RectQuad& quad) const {
     const Color c = v[0].color;
     for (int i = 1; i < 4; ++i)
         if (!(v[i].color == c)) return false;
+    // Corners 0-1 and 2-3 share an x, 0-3 and 1-2 share a y, and the texture follows the same
+    // edges (mirrored is fine).
     const bool upright = v[0].position.x == v[1].position.x && v[2].position.x == v[3].position.x &&
                          v[0].position.y == v[3].position.y && v[1].position.y == v[2].position.y;
     const bool uvUpright = v[0].uv.x == v[1].uv.x && v[2].uv.x == v[3].uv.x &&
                            v[0].uv.y == v[3].uv.y && v[1].uv.y == v[2].uv.y;
     if (!upright || (texture && !uvUpright)) return false;
-    float x0 = v[0].position.x, x1 = v[2].position.x, y0 = v[0].position.y, y1 = v[1].position.y;
-    float u0 = v[0].uv.x, u1 = v[2].uv.x, v0 = v[0].uv.y, v1 = v[1].uv.y;
-    // Normalise so the rectangle runs left to right and bottom to top, carrying the texture along.
-    if (x1 < x0) {
-        std::swap(x0, x1);
-        std::swap(u0, u1);
+    const bool leftFirst = v[0].position.x <= v[2].position.x;
+    const bool upperSecond = v[1].position.y >= v[0].position.y;
+    const UIVertex& left = leftFirst ? v[0] : v[2];
+    const UIVertex& right = leftFirst ? v[2] : v[0];
+    const UIVertex& upper = upperSecond ? v[1] : v[0];
+    const UIVertex& lower = upperSecond ? v[0] : v[1];
+    const Vector2 topLeft = letterbox_.LogicalToWindow({left.position.x, upper.position.y});
+    const Vector2 bottomRight = letterbox_.LogicalToWindow({right.position.x, lower.position.y});
+    const float tw = texture ? static_cast<float>(texture->width()) : 1.0f;
+    const float th = texture ? static_cast<float>(texture->height()) : 1.0f;
+    quad = {topLeft.x,       topLeft.y,       bottomRight.x,
+            bottomRight.y,   left.uv.x * tw,  upper.uv.y * th,
+            right.uv.x * tw, lower.uv.y * th, c};
+    return true;
+}
+
+void RenderDevice::DrawRectQuad(const Texture2D* texture, SDL_Texture* sdlTexture,
+                                const RectQuad& q) {
+    if (q.x1 <= q.x0 || q.y1 <= q.y0) return;
+    ++drawCalls_;
+    if (raster_) {
+        if (texture)
+            raster_->Copy(*texture, q.x0, q.y0, q.x1, q.y1, q.u0, q.vTop, q.u1, q.vBottom,
+                          q.color.To32());
+        else
+            raster_->Fill(q.x0, q.y0, q.x1, q.y1, q.color.To32());
+        return;
     }
-    if (y1 < y0) {
-        std::swap(y0, y1);
-        std::swap(v0, v1);
-    }
-    if (x1 - x0 <= 0 || y1 - y0 <= 0) return true;  // nothing to draw
-    const Vector2 topLeft = letterbox_.LogicalToWindow({x0, y1});
-    const Vector2 bottomRight = letterbox_.LogicalToWindow({x1, y0});
-    const SDL_FRect dst{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
-    const SDL_Color col = ToSdl(c);
-    if (!texture) {
+    const SDL_FRect dst{q.x0, q.y0, q.x1 - q.x0, q.y1 - q.y0};
+    const SDL_Color col = ToSdl(q.color);
+    if (!sdlTexture) {
         SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
         SDL_RenderFillRectF(renderer_, &dst);
-        ++drawCalls_;
-        return true;
+        return;
     }
+    // SDL takes whole texels with rows counted from the top.
+    const float th = static_cast<float>(texture->height());
+    float u0 = q.u0, u1 = q.u1, top = th - q.vTop, bottom = th - q.vBottom;
     int flip = SDL_FLIP_NONE;
     if (u1 < u0) {
         std::swap(u0, u1);
         flip |= SDL_FLIP_HORIZONTAL;
     }
-    if (v1 < v0) {
-        std::swap(v0, v1);
+    if (bottom < top) {
+        std::swap(top, bottom);
         flip |= SDL_FLIP_VERTICAL;
     }
-    const float tw = static_cast<float>(texture->width()),
-                th = static_cast<float>(texture->height());
-    // Texture rows run top to bottom on the device.
-    const int sx0 = static_cast<int>(std::lround(u0 * tw)),
-              sx1 = static_cast<int>(std::lround(u1 * tw));
-    const int sy0 = static_cast<int>(std::lround((1.0f - v1) * th));
-    const int sy1 = static_cast<int>(std::lround((1.0f - v0) * th));
-    if (sx1 <= sx0 || sy1 <= sy0) return true;  // less than a texel: draws nothing
+    const int sx0 = static_cast<int>(std::lround(u0)), sx1 = static_cast<int>(std::lround(u1));
+    const int sy0 = static_cast<int>(std::lround(top)), sy1 = static_cast<int>(std::lround(bottom));
+    if (sx1 <= sx0 || sy1 <= sy0) return;  // less than a texel
     const SDL_Rect src{sx0, sy0, sx1 - sx0, sy1 - sy0};
     SDL_SetTextureColorMod(sdlTexture, col.r, col.g, col.b);
     SDL_SetTextureAlphaMod(sdlTexture, col.a);
     SDL_RenderCopyExF(renderer_, sdlTexture, &src, &dst, 0.0, nullptr,
                       static_cast<SDL_RendererFlip>(flip));
-    ++drawCalls_;
-    return true;
 }
 
 void RenderDevice::DrawQuad(const Texture2D* texture, const Vector2 (&corners)[4], const Rect& uv,
@@ -406,28 +438,36 @@ void RenderDevice::ApplyClip() {
         if (!SDL_IntersectRect(&clip, &pushed, &both)) both = {clip.x, clip.y, 0, 0};
         clip = both;
     }
-    if (clip.w > 0 && clip.h > 0) SDL_RenderSetClipRect(renderer_, &clip);
+    if (raster_)
+        raster_->SetClip(clip.x, clip.y, clip.x + clip.w, clip.y + clip.h);
+    else if (clip.w > 0 && clip.h > 0)
+        SDL_RenderSetClipRect(renderer_, &clip);
 }
 
 std::shared_ptr<Texture2D> RenderDevice::Capture() {
     const Rect v = letterbox_.ViewportInWindow();
-    SDL_Rect area{static_cast<int>(std::lround(v.x)), static_cast<int>(std::lround(v.y)),
-                  static_cast<int>(std::lround(v.width)), static_cast<int>(std::lround(v.height))};
+    const SDL_Rect area{static_cast<int>(std::lround(v.x)), static_cast<int>(std::lround(v.y)),
+                        static_cast<int>(std::lround(v.width)),
+                        static_cast<int>(std::lround(v.height))};
     auto shot = Texture2D::Create(area.w, area.h);
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(area.w) *
-                                    static_cast<std::size_t>(area.h) * 4);
-    if (SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_RGBA32, bytes.data(), area.w * 4) !=
-        0) {
+    std::vector<std::uint32_t> rows(static_cast<std::size_t>(area.w) *
+                                    static_cast<std::size_t>(area.h));
+    if (raster_) {
+        for (int y = 0; y < area.h; ++y)
+            std::copy_n(static_cast<const std::uint32_t*>(surface_->pixels) +
+                            static_cast<std::ptrdiff_t>(area.y + y) * (surface_->pitch / 4) +
+                            area.x,
+                        area.w, rows.data() + static_cast<std::ptrdiff_t>(y) * area.w);
+    } else if (SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_RGBA32, rows.data(),
+                                    area.w * 4) != 0) {
         Debug::LogError(std::string("Render: cannot read the frame: ") + SDL_GetError());
         return nullptr;
     }
-    auto px = shot->pixels();
-    for (int y = 0; y < area.h; ++y) {
-        const std::uint8_t* row = &bytes[static_cast<std::size_t>((area.h - 1 - y) * area.w * 4)];
-        for (int x = 0; x < area.w; ++x)
-            px[static_cast<std::size_t>(y * area.w + x)] = {row[x * 4], row[x * 4 + 1],
-                                                            row[x * 4 + 2], row[x * 4 + 3]};
-    }
+    // The frame's rows run top to bottom; the texture's bottom to top.
+    auto* out = reinterpret_cast<std::uint32_t*>(shot->pixels().data());
+    for (int y = 0; y < area.h; ++y)
+        std::copy_n(rows.data() + static_cast<std::ptrdiff_t>(area.h - 1 - y) * area.w, area.w,
+                    out + static_cast<std::ptrdiff_t>(y) * area.w);
     return shot;
 }
 

@@ -1,7 +1,8 @@
-// RenderDevice: draws the logical screen with SDL2's renderer, either into a window (scaled to fit
-// and centred, black bars around it) or into an off-screen software surface that can be saved as
-// PNG. Every coordinate given to it is a logical pixel with y up and the origin bottom-left; the
-// device converts. Textures are uploaded on first draw; text comes from the shared TextCache.
+// RenderDevice: draws the logical screen either into a window with SDL2's renderer (scaled to fit
+// and centred, black bars around it) or into an off-screen surface with our own rasteriser, which
+// can be saved as PNG. Every coordinate given to it is a logical pixel with y up and the origin
+// bottom-left; the device converts. A window's renderer gets a texture's pixels on first draw and
+// again after Apply; off-screen drawing reads them directly. Text comes from the shared TextCache.
 #pragma once
 
 #include <cstdint>
@@ -29,6 +30,7 @@ class Sprite;
 class Texture2D;
 class TextCache;
 struct RendererToken;
+class SoftwareRasterizer;
 
 // One corner of a mesh: logical position, colour (multiplies the texture) and texture coordinate
 // (0..1, v up).
@@ -40,8 +42,8 @@ struct UIVertex {
 
 class RenderDevice {
   public:
-    // A software surface of the output size (the logical size when 0), for tests, screenshots and
-    // benchmarks. Needs no display.
+    // An off-screen surface of the output size (the logical size when 0), drawn in software, for
+    // tests, screenshots and benchmarks. Needs no display.
     static std::unique_ptr<RenderDevice> CreateOffscreen(int logicalWidth, int logicalHeight,
                                                          int outputWidth = 0, int outputHeight = 0);
     // A renderer on a window (accelerated when possible, software otherwise); null and logged
@@ -56,7 +58,8 @@ class RenderDevice {
     int logicalHeight() const { return logicalHeight_; }
     // The current fit of the logical screen into the output (updated by BeginFrame).
     const Letterbox& letterbox() const { return letterbox_; }
-    bool isSoftware() const { return software_; }
+    // True off-screen and for a window on SDL's software renderer.
+    bool isSoftware() const { return software_ || !renderer_; }
 
     // Frame. BeginFrame clears the output (bars black, the screen `clear`) and empties the clip
     // stack; Present shows the frame in the window (nothing off-screen).
@@ -103,7 +106,7 @@ class RenderDevice {
 
     // Counts since BeginFrame.
     int drawCalls() const { return drawCalls_; }
-    // Texture uploads since the device was made.
+    // Texture uploads to a window's renderer since the device was made.
     std::uint64_t uploads() const { return uploads_; }
 
   private:
@@ -112,10 +115,17 @@ class RenderDevice {
     void UpdateLetterbox();
     SDL_Texture* Bind(const Texture2D* texture);
     void ApplyClip();
-    void SubmitGeometry(SDL_Texture* texture, std::span<const UIVertex> vertices,
-                        const std::vector<int>& indices);
-    // Draws an upright, one-coloured quad as a rectangle copy; false when the quad is not one.
-    bool CopyQuad(SDL_Texture* sdlTexture, const Texture2D* texture, const UIVertex* corners);
+    // An upright, one-coloured quad: output rectangle (y down) and texel range (v up).
+    struct RectQuad {
+        float x0, y0, x1, y1;
+        float u0, vTop, u1, vBottom;
+        Color color;
+    };
+    // Answers false when the four corners (in quad order) do not form such a rectangle.
+    bool ResolveQuad(const Texture2D* texture, const UIVertex* corners, RectQuad& quad) const;
+    void DrawRectQuad(const Texture2D* texture, SDL_Texture* sdlTexture, const RectQuad& quad);
+    void DrawTriangles(const Texture2D* texture, SDL_Texture* sdlTexture,
+                       std::span<const UIVertex> vertices, const std::vector<int>& indices);
     bool ClippedAway() const;
 
     SDL_Window* window_ = nullptr;
@@ -134,6 +144,7 @@ class RenderDevice {
     std::vector<PixelRect> clips_;
     std::vector<std::uint32_t> uploadScratch_;
     std::vector<SDL_Vertex> geometryScratch_;
+    std::unique_ptr<SoftwareRasterizer> raster_;
     int drawCalls_ = 0;
     std::uint64_t uploads_ = 0;
 };

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/platform/sdl_window.h"
 #include "engine/render/sprite.h"
 #include "engine/render/text_cache.h"
 #include "engine/render/texture2d.h"
@@ -17,12 +18,29 @@ namespace {
 
 constexpr int kW = 200, kH = 400;
 
-class RenderDeviceTest : public ::testing::Test {
+enum class Backend { Offscreen, Window };
+
+// Every case runs off-screen (our rasteriser) and in a window on SDL's renderer (the dummy video
+// driver gives SDL's software renderer), so both draw the same frame.
+class RenderDeviceTest : public ::testing::TestWithParam<Backend> {
   protected:
     void SetUp() override {
-        device = RenderDevice::CreateOffscreen(kW, kH);
+        device = Make();
         ASSERT_TRUE(device);
         device->BeginFrame(Color(0, 0, 0, 1));
+    }
+    std::unique_ptr<RenderDevice> Make() {
+        if (GetParam() == Backend::Offscreen) return RenderDevice::CreateOffscreen(kW, kH);
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        WindowConfig config;
+        config.width = kW;
+        config.height = kH;
+        config.logicalWidth = kW;
+        config.logicalHeight = kH;
+        config.hidden = true;
+        if (!window) window = SdlWindow::Create(config);
+        if (!window) return nullptr;
+        return RenderDevice::CreateForWindow(window->handle(), kW, kH);
     }
     Color32 At(int x, int y) {
         if (!frame) frame = device->Capture();
@@ -30,9 +48,15 @@ class RenderDeviceTest : public ::testing::Test {
     }
     void Redraw() { frame.reset(); }
 
+    std::unique_ptr<SdlWindow> window;
     std::unique_ptr<RenderDevice> device;
     std::shared_ptr<Texture2D> frame;
 };
+
+INSTANTIATE_TEST_SUITE_P(Backends, RenderDeviceTest,
+                         ::testing::Values(Backend::Offscreen, Backend::Window), [](const auto& p) {
+                             return p.param == Backend::Offscreen ? "Offscreen" : "Window";
+                         });
 
 void ExpectNear(Color32 got, Color32 want, int tolerance = 3) {
     EXPECT_NEAR(got.r, want.r, tolerance);
@@ -53,7 +77,7 @@ std::shared_ptr<Texture2D> Solid(int w, int h, Color32 c) {
     return t;
 }
 
-TEST_F(RenderDeviceTest, QuadsWithTintAlphaAndSubRects) {
+TEST_P(RenderDeviceTest, QuadsWithTintAlphaAndSubRects) {
     device->FillRect(Rect(10, 10, 50, 50), Color::red());
     // White texture tinted green at half alpha over the red square.
     auto white = Solid(4, 4, {255, 255, 255, 255});
@@ -74,7 +98,7 @@ TEST_F(RenderDeviceTest, QuadsWithTintAlphaAndSubRects) {
     EXPECT_PIXEL(At(150, 300), {0, 0, 0, 255});
 }
 
-TEST_F(RenderDeviceTest, YGrowsUpwardsInFramesAndFiles) {
+TEST_P(RenderDeviceTest, YGrowsUpwardsInFramesAndFiles) {
     device->FillRect(Rect(0, 0, 20, 20), Color::red());
     EXPECT_EQ(At(5, 5).r, 255);
     EXPECT_EQ(At(5, kH - 5).r, 0);
@@ -95,7 +119,7 @@ TEST_F(RenderDeviceTest, YGrowsUpwardsInFramesAndFiles) {
     std::filesystem::remove(path);
 }
 
-TEST_F(RenderDeviceTest, NineSliceKeepsCornersAndStretchesTheRest) {
+TEST_P(RenderDeviceTest, NineSliceKeepsCornersAndStretchesTheRest) {
     // 9 x 9 texture, 3-pixel border: red corners, green edges, blue centre.
     auto tex = Texture2D::Create(9, 9);
     tex->filterMode = FilterMode::Point;
@@ -130,7 +154,7 @@ TEST_F(RenderDeviceTest, NineSliceKeepsCornersAndStretchesTheRest) {
     EXPECT_PIXEL(At(159, 11), {0, 0, 0, 255});
 }
 
-TEST_F(RenderDeviceTest, MeshTriangleWithVertexColours) {
+TEST_P(RenderDeviceTest, MeshTriangleWithVertexColours) {
     const UIVertex v[3] = {
         {{0, 0}, Color::red(), {}}, {{0, 150}, Color::blue(), {}}, {{150, 0}, Color::green(), {}}};
     const int idx[] = {0, 1, 2, 0, 1, 99};  // the second triangle is out of range and dropped
@@ -145,7 +169,42 @@ TEST_F(RenderDeviceTest, MeshTriangleWithVertexColours) {
     EXPECT_EQ(device->drawCalls(), 1);
 }
 
-TEST_F(RenderDeviceTest, ClipStackLimitsDrawing) {
+TEST_P(RenderDeviceTest, RotatedTexturedQuadGoesThroughTriangles) {
+    // A diamond: the square (60, 60)-(140, 140) turned by 45 degrees, in a red texture at half
+    // alpha over a white background.
+    device->FillRect(Rect(0, 0, kW, kH), Color::white());
+    auto red = Solid(8, 8, {255, 0, 0, 255});
+    const Vector2 corners[4] = {{100, 43}, {43, 100}, {100, 157}, {157, 100}};
+    device->DrawQuad(red.get(), corners, Rect(0, 0, 1, 1), Color(1, 1, 1, 0.5f));
+    EXPECT_PIXEL(At(100, 100), {255, 128, 128, 255}, 4);
+    EXPECT_PIXEL(At(100, 50), {255, 128, 128, 255}, 4);
+    // The bounding box's corners stay white.
+    EXPECT_PIXEL(At(50, 50), {255, 255, 255, 255});
+    EXPECT_PIXEL(At(150, 150), {255, 255, 255, 255});
+    // The diagonal shared by the two triangles (x = 100) is blended once, not twice.
+    for (int y = 50; y < 150; y += 7) {
+        SCOPED_TRACE(y);
+        EXPECT_PIXEL(At(100, y), {255, 128, 128, 255}, 4);
+    }
+}
+
+TEST(RenderDeviceLetterbox, OffscreenOutputOfAnotherShapeIsLetterboxed) {
+    // A 100 x 200 logical screen in a 300 x 300 output: scale 1.5, bars left and right.
+    auto device = RenderDevice::CreateOffscreen(100, 200, 300, 300);
+    ASSERT_TRUE(device);
+    device->BeginFrame(Color::blue());
+    EXPECT_FLOAT_EQ(device->letterbox().scale, 1.5f);
+    device->FillRect(Rect(0, 0, 50, 100), Color::red());
+    device->FillRect(Rect(-100, -100, 400, 110), Color::green());  // spills past the screen
+    auto shot = device->Capture();
+    ASSERT_EQ(shot->width(), 150);
+    ASSERT_EQ(shot->height(), 300);
+    EXPECT_PIXEL(shot->GetPixel32(10, 100), {255, 0, 0, 255});
+    EXPECT_PIXEL(shot->GetPixel32(140, 290), {0, 0, 255, 255});
+    EXPECT_PIXEL(shot->GetPixel32(10, 10), {0, 255, 0, 255});
+}
+
+TEST_P(RenderDeviceTest, ClipStackLimitsDrawing) {
     device->PushClipRect(Rect(0, 0, 50, 50));
     device->PushClipRect(Rect(25, 25, 100, 100));  // intersected: 25..50
     device->FillRect(Rect(0, 0, kW, kH), Color::green());
@@ -163,7 +222,9 @@ TEST_F(RenderDeviceTest, ClipStackLimitsDrawing) {
     EXPECT_PIXEL(At(60, 60), {0, 0, 0, 255});
 }
 
-TEST_F(RenderDeviceTest, TexturesUploadOnceAndAgainAfterApply) {
+TEST_P(RenderDeviceTest, TexturesUploadOnceAndAgainAfterApply) {
+    if (GetParam() == Backend::Offscreen)
+        GTEST_SKIP() << "off-screen drawing reads pixels directly";
     auto tex = Solid(2, 2, {255, 0, 0, 255});
     device->DrawTexture(tex.get(), Rect(0, 0, 10, 10), Rect(0, 0, 1, 1), Color::white());
     device->DrawTexture(tex.get(), Rect(20, 0, 10, 10), Rect(0, 0, 1, 1), Color::white());
@@ -177,14 +238,15 @@ TEST_F(RenderDeviceTest, TexturesUploadOnceAndAgainAfterApply) {
     EXPECT_PIXEL(At(5, 5), {255, 0, 0, 255});
     EXPECT_PIXEL(At(65, 5), {0, 0, 255, 255});
     // A texture outliving its device is safe, and a new device uploads it afresh.
-    device = RenderDevice::CreateOffscreen(kW, kH);
+    device.reset();
+    device = Make();
     device->BeginFrame();
     Redraw();
     device->DrawTexture(tex.get(), Rect(0, 0, 10, 10), Rect(0, 0, 1, 1), Color::white());
     EXPECT_PIXEL(At(5, 5), {0, 0, 255, 255});
 }
 
-TEST_F(RenderDeviceTest, TextDrawsInsideItsLineBox) {
+TEST_P(RenderDeviceTest, TextDrawsInsideItsLineBox) {
     const TextStyle style{32, false};
     const std::string text = "Merge 中文";
     const TextMetrics m = device->MeasureText(text, style);

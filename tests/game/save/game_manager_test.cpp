@@ -1,0 +1,81 @@
+// The game manager without a "GameConfig" asset, and its level and wave loads into the battle
+// records.
+#include "game/core/game_manager.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/log/debug.h"
+#include "engine/resources/resources.h"
+#include "save_fixture.h"
+
+using GameManagerTest = SaveTest;
+
+// The instance is created once per run, so this is the only test here that touches it first.
+TEST_F(GameManagerTest, CreationWithoutTheSettingsAssetLogsAndCarriesOn) {
+    engine::Resources::Clear();
+    engine::Debug::SetEchoToStderr(false);
+    engine::LogCapture log;
+    GameManager& manager = GameManager::Instance();
+    engine::Debug::SetEchoToStderr(true);
+    EXPECT_TRUE(log.Contains("gameConfig:", engine::LogType::Error));
+    EXPECT_EQ(manager.gameConfig, nullptr);
+    EXPECT_EQ(&manager, &GameManager::Instance());
+    EXPECT_FALSE(GameManager::debugMode);
+    EXPECT_FALSE(manager.gameDidStart);
+    EXPECT_EQ(manager.battleType, BattleType::Ordinary);
+    EXPECT_EQ(manager.level, 1);
+
+    // Ordinary: the saved stage. The level argument is not used.
+    ReturningPlayer({}, {{"user_Stage", 1}, {"user_FreeGunID", 2}});
+    manager.waveIndex = 3;
+    log.Clear();
+    manager.LoadLevelInfo(BattleType::Ordinary, 77);
+    EXPECT_TRUE(log.Contains("level:1", engine::LogType::Log));
+    EXPECT_EQ(manager.level, 1);
+    EXPECT_EQ(manager.waveIndex, 0);
+    const LevelConfig& stage = manager.m_levelConfig;
+    EXPECT_EQ(stage.levelId, 1);
+    EXPECT_EQ(stage.levelTime, 60);
+    EXPECT_EQ(stage.waveIds, (std::vector<int>{10000, 10010, 10020, 0, 0}));
+    EXPECT_EQ(stage.levelType, static_cast<LevelType>(1));
+    EXPECT_EQ(stage.rewardCoin, "100");
+    EXPECT_EQ(stage.rewardDiamond, 2);
+    EXPECT_EQ(stage.blood, "45");
+    EXPECT_EQ(stage.loop, 1);
+    EXPECT_EQ(stage.points_Dir, "0,0,0:0,0,0");
+
+    // Challenge: 1000 plus the free gun.
+    manager.LoadLevelInfo(BattleType::Challenge, 0);
+    EXPECT_EQ(manager.level, 1002);
+    EXPECT_EQ(manager.m_levelConfig.waveIds, (std::vector<int>{110, 120, 130, 140, 150}));
+    EXPECT_EQ(manager.m_levelConfig.rewardCoin, "47500");
+
+    log.Clear();
+    manager.GetWave(10000);
+    EXPECT_TRUE(log.Contains("加载波次：10000", engine::LogType::Log));
+    const WaveConfig& wave = manager.m_waveConfig;
+    EXPECT_EQ(wave.waveId, 10000);
+    EXPECT_EQ(wave.waveLocationId, 1000);
+    EXPECT_EQ(wave.rewardTime, 10);
+    EXPECT_EQ(wave.waveType, WaveType::normal);
+    EXPECT_EQ(wave.targets, (std::vector<std::string>{"301", "1101", "301", "301", "301", "301",
+                                                      "301", "301", "301"}));
+}
+
+TEST(BattleRecordsTest, TextColumnsThatAreNotNumbersReadAsZero) {
+    关卡Data row;
+    row.ID = 5;
+    row.波次 = "10";
+    row.波次2 = "x";
+    row.波次3 = "";
+    row.波次4 = "30";
+    row.波次5 = "0";
+    EXPECT_EQ(LevelConfig::FromRow(row).waveIds, (std::vector<int>{10, 0, 0, 30, 0}));
+
+    波次Data wave;
+    wave.预置体 = "7a";
+    wave.目标列表 = "1,,2";
+    const WaveConfig config = WaveConfig::FromRow(wave);
+    EXPECT_EQ(config.waveLocationId, 0);
+    EXPECT_EQ(config.targets, (std::vector<std::string>{"1", "", "2"}));
+}
