@@ -85,7 +85,7 @@ void Engine::Step(double realSeconds) {
 
     routines.ResumeTimed();
     routines.Cleanup();
-    InvokeScheduler::Get().RunDue(ts.time);
+    InvokeScheduler::Get().RunDue(ts.time + TimeState::kDueSlack);
     Hook(FramePhase::Tweens).Invoke();
 
     world.RunPass(World::Pass::LateUpdate);

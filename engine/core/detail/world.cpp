@@ -177,15 +177,16 @@ void World::RunPendingStarts() {
     while (!pendingStart_.empty()) {
         std::vector<Component*> batch;
         batch.swap(pendingStart_);
-        std::vector<std::pair<std::vector<int>, Component*>> ordered;
+        // Object position first, then the component's place on its object.
+        std::vector<std::pair<std::pair<std::vector<int>, int>, Component*>> ordered;
         ordered.reserve(batch.size());
         for (Component* c : batch) {
-            std::vector<int> key = HierarchyKey(c->gameObject_);
             const auto& comps = c->gameObject_->components_;
+            int index = 0;
             for (std::size_t i = 0; i < comps.size(); ++i) {
-                if (comps[i].get() == c) key.push_back(static_cast<int>(i));
+                if (comps[i].get() == c) index = static_cast<int>(i);
             }
-            ordered.emplace_back(std::move(key), c);
+            ordered.push_back({{HierarchyKey(c->gameObject_), index}, c});
         }
         std::stable_sort(ordered.begin(), ordered.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -292,7 +293,7 @@ void World::RequestDestroy(Object* obj, float delay) {
 }
 
 void World::ProcessDestroys() {
-    const double now = TimeState::Get().time;
+    const double now = TimeState::Get().time + TimeState::kDueSlack;
     for (;;) {
         std::vector<Ref<Object>> due;
         std::vector<DestroyRequest> keep;

@@ -138,10 +138,10 @@ void RoutineScheduler::ResumeTimed() {
                 ready = laterFrame;
                 break;
             case Kind::Seconds:
-                ready = laterFrame && time.time >= s->deadline;
+                ready = laterFrame && time.time + TimeState::kDueSlack >= s->deadline;
                 break;
             case Kind::RealSeconds:
-                ready = laterFrame && time.Realtime() >= s->deadline;
+                ready = laterFrame && time.Realtime() + TimeState::kDueSlack >= s->deadline;
                 break;
             case Kind::Until:
                 ready = laterFrame && (!s->wait.until || s->wait.until());

@@ -10,6 +10,10 @@ class Clock;
 namespace engine::detail {
 
 struct TimeState {
+    // Deadlines count as reached within this much, so that a sum of frame times that should land
+    // exactly on a deadline is not a frame late because of rounding.
+    static constexpr double kDueSlack = 1e-6;
+
     double deltaTime = 0.0;
     double unscaledDeltaTime = 0.0;
     double time = 0.0;
