@@ -1,0 +1,63 @@
+// SdlWindow: the game's window and its event pump. Pointer events are mapped from window points to
+// logical pixels through the letterbox and fed to Input; focus changes and close requests are
+// raised as events for the frame loop (which turns them into OnApplicationFocus and quitting).
+// Runs without a display under SDL_VIDEODRIVER=dummy.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/render/letterbox.h"
+#include "engine/time/event.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace engine {
+
+struct WindowConfig {
+    std::string title = "Merge Range";
+    int width = 540;
+    int height = 1080;
+    // The logical screen the game draws and reads the pointer in.
+    int logicalWidth = 1080;
+    int logicalHeight = 2160;
+    bool hidden = false;
+};
+
+class SdlWindow {
+  public:
+    // Null (and logged) when SDL cannot open a window.
+    static std::unique_ptr<SdlWindow> Create(const WindowConfig& config);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    SDL_Window* handle() const { return window_; }
+    // Window size in points (what pointer events use).
+    int width() const;
+    int height() const;
+    // The logical screen's fit into the window's current size.
+    Letterbox letterbox() const;
+
+    // Drains pending events: pointer input to Input, focus and close to the events below.
+    void PumpEvents();
+    // Handles one event (the pump's step; tests feed events directly).
+    void HandleEvent(const SDL_Event& event);
+
+    // Raised with true when the window gains focus and false when it loses it.
+    Event<bool> focusChanged;
+    // Raised when the user closes the window or the process is asked to quit.
+    Event<> closeRequested;
+    bool isCloseRequested() const { return closeRequested_; }
+
+  private:
+    SdlWindow() = default;
+
+    SDL_Window* window_ = nullptr;
+    int logicalWidth_ = 1080;
+    int logicalHeight_ = 2160;
+    bool closeRequested_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+// TextCache: rasterised runs of text, made once per (text, size, bold) and reused until evicted.
+// The least recently used runs go first once the cache holds too many runs or pixels. Colour is
+// not part of the key: runs are white and tinted when drawn.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/render/text_style.h"
+
+namespace engine {
+
+class FontLibrary;
+class Texture2D;
+
+class TextCache {
+  public:
+    explicit TextCache(FontLibrary& fonts, std::size_t maxRuns = 1024,
+                       std::size_t maxPixels = 16u * 1024u * 1024u);
+
+    // The program's cache, on the shared fonts.
+    static TextCache& Shared();
+
+    // The rasterised run; null for empty text or without fonts.
+    std::shared_ptr<Texture2D> Get(std::string_view text, const TextStyle& style);
+    // Size of the run, from the cache when it holds the run.
+    TextMetrics Measure(std::string_view text, const TextStyle& style);
+
+    // How many runs were rasterised since the cache was made.
+    std::uint64_t rasterizeCount() const { return rasterizeCount_; }
+    std::size_t size() const { return entries_.size(); }
+    std::size_t pixels() const { return pixels_; }
+    void Clear();
+
+  private:
+    struct Key {
+        std::string text;
+        int size;
+        bool bold;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const;
+    };
+    struct Entry {
+        Key key;
+        std::shared_ptr<Texture2D> texture;
+        TextMetrics metrics;
+    };
+
+    void CheckFonts();
+    void Evict();
+
+    FontLibrary& fonts_;
+    std::size_t maxRuns_;
+    std::size_t maxPixels_;
+    std::size_t pixels_ = 0;
+    std::uint64_t rasterizeCount_ = 0;
+    std::uint64_t fontGeneration_ = 0;
+    // Most recently used first.
+    std::list<Entry> entries_;
+    std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> index_;
+};
+
+}  // namespace engine

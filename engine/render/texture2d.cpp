@@ -1,0 +1,60 @@
+// Texture2D: pixel storage and PNG output.
+#include "engine/render/texture2d.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "engine/log/debug.h"
+
+namespace engine {
+
+Texture2D::Texture2D(int width, int height)
+    : width_(std::max(1, width)),
+      height_(std::max(1, height)),
+      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_),
+              Color32{0, 0, 0, 0}) {}
+
+Texture2D::~Texture2D() = default;
+
+std::shared_ptr<Texture2D> Texture2D::Create(int width, int height) {
+    return std::make_shared<Texture2D>(width, height);
+}
+
+Color32 Texture2D::GetPixel32(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};
+    return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                   static_cast<std::size_t>(x)];
+}
+
+void Texture2D::SetPixel32(int x, int y, Color32 color) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+            static_cast<std::size_t>(x)] = color;
+}
+
+void Texture2D::Fill(Color32 color) { std::fill(pixels_.begin(), pixels_.end(), color); }
+
+bool Texture2D::SavePng(const std::string& path) const {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        Debug::LogError(std::string("Texture2D: cannot save PNG: ") + SDL_GetError());
+        return false;
+    }
+    // Files store the top row first.
+    for (int y = 0; y < height_; ++y) {
+        auto* row =
+            static_cast<std::uint8_t*>(surface->pixels) + (height_ - 1 - y) * surface->pitch;
+        std::copy_n(
+            reinterpret_cast<const std::uint8_t*>(&pixels_[static_cast<std::size_t>(y * width_)]),
+            static_cast<std::size_t>(width_) * 4, row);
+    }
+    const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
+    if (!ok) Debug::LogError("Texture2D: cannot save " + path + ": " + IMG_GetError());
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+// Texture2D: an RGBA image held on the CPU, drawn by any render device. Pixels are addressed with
+// y up (row 0 is the bottom row), like the interface's coordinates. A device uploads the pixels
+// the first time it draws the texture and again after Apply.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/core/math/color.h"
+
+namespace engine {
+
+struct GpuTexture;
+
+enum class FilterMode { Point, Bilinear };
+
+class Texture2D {
+  public:
+    // A transparent texture; sizes below 1 become 1.
+    Texture2D(int width, int height);
+    static std::shared_ptr<Texture2D> Create(int width, int height);
+    ~Texture2D();
+    Texture2D(const Texture2D&) = delete;
+    Texture2D& operator=(const Texture2D&) = delete;
+
+    std::string name;
+    FilterMode filterMode = FilterMode::Bilinear;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    // Out-of-range reads answer transparent black; out-of-range writes are ignored.
+    Color32 GetPixel32(int x, int y) const;
+    void SetPixel32(int x, int y, Color32 color);
+    Color GetPixel(int x, int y) const { return Color::From32(GetPixel32(x, y)); }
+    void SetPixel(int x, int y, Color color) { SetPixel32(x, y, color.To32()); }
+    // Every pixel, bottom row first.
+    std::span<Color32> pixels() { return pixels_; }
+    std::span<const Color32> pixels() const { return pixels_; }
+    void Fill(Color32 color);
+
+    // Marks the pixels changed, so devices upload them again before the next draw.
+    void Apply() { ++version_; }
+    std::uint64_t version() const { return version_; }
+
+    // Writes the image as PNG; answers false (and logs) on failure.
+    bool SavePng(const std::string& path) const;
+
+  private:
+    friend class RenderDevice;
+
+    int width_;
+    int height_;
+    std::vector<Color32> pixels_;
+    std::uint64_t version_ = 1;
+    // The uploaded copy on the device that drew it last, and the version it holds.
+    mutable std::shared_ptr<GpuTexture> gpu_;
+    mutable std::uint64_t gpuVersion_ = 0;
+};
+
+}  // namespace engine
