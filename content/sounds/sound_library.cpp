@@ -164,6 +164,43 @@ const std::map<std::string, std::function<Samples()>, std::less<>>& Recipes() {
     };
     return recipes;
 }
+
+// Stable per name, so every build gives a name the same variation.
+std::uint32_t NameHash(std::string_view name) {
+    std::uint32_t h = 2166136261u;
+    for (char c : name) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    return h;
+}
+
+// Clip names of the gun table's sound columns come in families: "fire_<gun>" shots,
+// "<gun>_bolt" chambering, "<gun>_magin" reloads and "<gun>_magout" reload completions. Each name
+// gets its family's sound, varied by the name so that no two guns sound alike.
+std::function<Samples()> FamilyRecipe(std::string_view name) {
+    const std::uint32_t h = NameHash(name);
+    const float vary = static_cast<float>(h % 1000u) / 1000.0f;  // 0..1
+    const auto pitch = [vary](float base) { return base * (0.8f + 0.4f * vary); };
+    if (name.starts_with("fire_")) return [h, vary] { return S::Gunshot(0.15f + 0.7f * vary, h); };
+    if (name.ends_with("_bolt"))
+        return [h, pitch] {
+            Samples s = S::Noise(0.08f, {0.001f, 0.03f, 0.4f, 0.04f}, 0.6f, h, pitch(3500.0f));
+            S::MixInto(s, S::Click(pitch(700.0f), 0.7f), 0.11f);
+            return s;
+        };
+    if (name.ends_with("_magin"))
+        return [h, pitch] {
+            Samples s = S::Noise(0.06f, {0.001f, 0.02f, 0.3f, 0.03f}, 0.6f, h, pitch(2500.0f));
+            S::MixInto(s, S::Click(pitch(1200.0f), 0.5f), 0.16f);
+            return s;
+        };
+    if (name.ends_with("_magout"))
+        return [pitch] {
+            Samples s = S::Click(pitch(900.0f), 0.6f);
+            S::MixInto(s, S::Click(pitch(1600.0f), 0.6f), 0.08f);
+            return s;
+        };
+    return nullptr;
+}
+
 }  // namespace
 
 const std::vector<std::string>& SoundLibrary::Names() {
@@ -177,8 +214,9 @@ const std::vector<std::string>& SoundLibrary::Names() {
 
 std::shared_ptr<engine::AudioClip> SoundLibrary::Make(std::string_view name) {
     auto it = Recipes().find(name);
-    if (it == Recipes().end()) return nullptr;
-    Samples samples = it->second();
+    std::function<Samples()> recipe = it != Recipes().end() ? it->second : FamilyRecipe(name);
+    if (!recipe) return nullptr;
+    Samples samples = recipe();
     // Layers can add up past full scale; bring those down so nothing clips.
     float peak = 0.0f;
     for (float v : samples) peak = std::max(peak, std::fabs(v));

@@ -1,5 +1,7 @@
 // SoundLibrary: the game's placeholder sounds by clip name, synthesized on first request and kept.
-// Each name has its own sound; the music names are loops.
+// Each name has its own sound; the music names are loops. Besides the listed names, the gun
+// sound families "fire_<gun>", "<gun>_bolt", "<gun>_magin" and "<gun>_magout" are made for any
+// gun name, each varied by its name.
 #pragma once
 
 #include <memory>
@@ -15,7 +17,7 @@ namespace content {
 
 class SoundLibrary {
   public:
-    // Every clip name the library can make, in a fixed order.
+    // Every listed clip name, in a fixed order (the gun families come on top).
     static const std::vector<std::string>& Names();
     // The clip of that name, the same object on every call; null for an unknown name.
     static std::shared_ptr<engine::AudioClip> Get(std::string_view name);

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/time/time.h"
+
 namespace engine {
 
 namespace {
@@ -33,6 +35,8 @@ struct State {
     // The finger that drives mouse button 0, or 0 when none.
     std::int64_t pointerFinger = 0;
     bool pointerFingerSet = false;
+    // The engine frame the per-frame state belongs to.
+    int frame = -1;
 };
 
 State& S() {
@@ -41,6 +45,12 @@ State& S() {
 }
 
 bool ValidButton(int b) { return b >= 0 && b < kButtons; }
+
+// A new engine frame starts a new input frame by itself, before its first event or query, so
+// the flags are right whatever order the frame's input steps run in.
+void Sync() {
+    if (S().frame != Time::frameCount()) Input::BeginFrame();
+}
 
 TouchRecord* FindTouch(std::int64_t source) {
     for (TouchRecord& t : S().touches)
@@ -110,14 +120,30 @@ void EndTouch(std::int64_t source, Vector2 position, bool canceled) {
 
 }  // namespace
 
-bool Input::GetMouseButton(int button) { return ValidButton(button) && S().held[button]; }
-bool Input::GetMouseButtonDown(int button) { return ValidButton(button) && S().down[button]; }
-bool Input::GetMouseButtonUp(int button) { return ValidButton(button) && S().up[button]; }
-Vector3 Input::mousePosition() { return Vector3(S().pointer.x, S().pointer.y, 0.0f); }
+bool Input::GetMouseButton(int button) {
+    Sync();
+    return ValidButton(button) && S().held[button];
+}
+bool Input::GetMouseButtonDown(int button) {
+    Sync();
+    return ValidButton(button) && S().down[button];
+}
+bool Input::GetMouseButtonUp(int button) {
+    Sync();
+    return ValidButton(button) && S().up[button];
+}
+Vector3 Input::mousePosition() {
+    Sync();
+    return Vector3(S().pointer.x, S().pointer.y, 0.0f);
+}
 
-int Input::touchCount() { return static_cast<int>(S().touches.size()); }
+int Input::touchCount() {
+    Sync();
+    return static_cast<int>(S().touches.size());
+}
 
 Touch Input::GetTouch(int index) {
+    Sync();
     const auto& touches = S().touches;
     if (index < 0 || index >= static_cast<int>(touches.size())) return Touch{};
     const TouchRecord& t = touches[static_cast<std::size_t>(index)];
@@ -126,6 +152,7 @@ Touch Input::GetTouch(int index) {
 
 void Input::BeginFrame() {
     State& s = S();
+    s.frame = Time::frameCount();
     std::fill(std::begin(s.down), std::end(s.down), false);
     std::fill(std::begin(s.up), std::end(s.up), false);
     std::erase_if(s.touches, [](const TouchRecord& t) {
@@ -145,6 +172,7 @@ void Input::BeginFrame() {
 void Input::Reset() { S() = State{}; }
 
 void Input::OnMouseButton(int button, bool down, Vector2 position) {
+    Sync();
     if (down)
         PressButton(button, position);
     else
@@ -158,11 +186,13 @@ void Input::OnMouseButton(int button, bool down, Vector2 position) {
 }
 
 void Input::OnMouseMove(Vector2 position) {
+    Sync();
     S().pointer = position;
     MoveTouch(kMouseFinger, position);
 }
 
 void Input::OnFingerDown(std::int64_t finger, Vector2 position) {
+    Sync();
     if (finger == kMouseFinger) return;
     BeginTouch(finger, position);
     State& s = S();
@@ -174,11 +204,13 @@ void Input::OnFingerDown(std::int64_t finger, Vector2 position) {
 }
 
 void Input::OnFingerMove(std::int64_t finger, Vector2 position) {
+    Sync();
     MoveTouch(finger, position);
     if (S().pointerFingerSet && S().pointerFinger == finger) S().pointer = position;
 }
 
 void Input::OnFingerUp(std::int64_t finger, Vector2 position, bool canceled) {
+    Sync();
     EndTouch(finger, position, canceled);
     State& s = S();
     if (s.pointerFingerSet && s.pointerFinger == finger) {
@@ -188,6 +220,7 @@ void Input::OnFingerUp(std::int64_t finger, Vector2 position, bool canceled) {
 }
 
 void Input::CancelAll() {
+    Sync();
     State& s = S();
     for (int b = 0; b < kButtons; ++b) ReleaseButton(b, s.pointer);
     s.pointerFingerSet = false;

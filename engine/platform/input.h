@@ -37,7 +37,8 @@ class Input {
     static Touch GetTouch(int index);
 
     // Starts a frame: clears the pressed/released flags, drops touches that ended, and makes the
-    // remaining ones stationary until they move. Call before the frame's events are fed.
+    // remaining ones stationary until they move. Each new engine frame does this by itself before
+    // its first input event or query; tests without the frame loop call it directly.
     static void BeginFrame();
     // Forgets all state (tests).
     static void Reset();

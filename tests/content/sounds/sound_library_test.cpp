@@ -44,6 +44,23 @@ TEST(SoundLibrary, EveryClipIsAudibleAndBounded) {
     EXPECT_EQ(SoundLibrary::Get("merge"), SoundLibrary::Get("merge"));
 }
 
+TEST(SoundLibrary, GunSoundFamiliesWorkForAnyGunName) {
+    for (const char* name :
+         {"fire_p1911", "fire_akm", "Revolver_bolt", "ak47_magin", "SM_magout"}) {
+        SCOPED_TRACE(name);
+        auto clip = SoundLibrary::Get(name);
+        ASSERT_TRUE(clip);
+        EXPECT_GT(Peak(clip->data()), 0.1f);
+        EXPECT_LT(clip->length(), 1.0f);
+    }
+    // Two guns of one family still sound different.
+    auto a = SoundLibrary::Get("fire_p1911"), b = SoundLibrary::Get("fire_m24");
+    EXPECT_FALSE(a->data().size() == b->data().size() &&
+                 std::equal(a->data().begin(), a->data().end(), b->data().begin()));
+    EXPECT_EQ(SoundLibrary::Get("-"), nullptr);
+    EXPECT_EQ(SoundLibrary::Get("firing"), nullptr);
+}
+
 TEST(SoundLibrary, MusicLoopsHaveWholeBarsAndQuietSeams) {
     for (const char* name : {"music_main", "music_battle"}) {
         SCOPED_TRACE(name);

@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "engine/platform/sdl_window.h"
+#include "engine/testing/harness.h"
 
 namespace engine {
 namespace {
@@ -191,6 +192,32 @@ TEST_F(WindowTest, FocusAndCloseAreReported) {
     window->HandleEvent(quit);
     EXPECT_EQ(closes, 2);
     EXPECT_TRUE(window->isCloseRequested());
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// In the frame loop no one calls BeginFrame: each engine frame starts a new input frame.
+TEST(InputInFrameLoop, FlagsLastOneFrame) {
+    Input::Reset();
+    testing::Harness harness;
+    harness.LoadScene([] {});
+    harness.QueueInput([] { Input::InjectPress({10, 20}); });
+    harness.Step();
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    harness.Step();
+    EXPECT_FALSE(Input::GetMouseButtonDown(0));
+    EXPECT_TRUE(Input::GetMouseButton(0));
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary);
+    harness.QueueInput([] { Input::InjectRelease({10, 20}); });
+    harness.Step();
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    harness.Step();
+    EXPECT_EQ(Input::touchCount(), 0);
+    Input::Reset();
 }
 
 }  // namespace
