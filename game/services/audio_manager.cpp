@@ -204,6 +204,9 @@ void AudioManager::Update() {
         for (const auto& [id, source] : soundsDictionary) {
             if (!source || !source->isPlaying()) ended.push_back(id);
         }
+        // Ids grow with every sound, so this pools the sources in the order they were started
+        // and the next sound takes the source of the latest one.
+        std::sort(ended.begin(), ended.end());
         for (std::uint32_t id : ended) {
             Pool(soundsDictionary[id]);
             soundsDictionary.erase(id);
