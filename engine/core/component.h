@@ -47,7 +47,9 @@ class Component : public Object {
     template <typename T>
     std::vector<Ref<T>> GetComponentsInChildren(bool includeInactive = false) const;
     template <typename T>
-    Ref<T> GetComponentInParent() const;
+    Ref<T> GetComponentInParent(bool includeInactive = false) const;
+    template <typename T>
+    std::vector<Ref<T>> GetComponents() const;
     bool CompareTag(std::string_view tag) const;
 
     // Delayed calls by name. `Invoke` calls the method registered under `methodName` once

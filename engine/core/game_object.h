@@ -164,8 +164,12 @@ std::vector<Ref<T>> Component::GetComponentsInChildren(bool includeInactive) con
     return gameObject_->GetComponentsInChildren<T>(includeInactive);
 }
 template <typename T>
-Ref<T> Component::GetComponentInParent() const {
-    return gameObject_->GetComponentInParent<T>();
+Ref<T> Component::GetComponentInParent(bool includeInactive) const {
+    return gameObject_->GetComponentInParent<T>(includeInactive);
+}
+template <typename T>
+std::vector<Ref<T>> Component::GetComponents() const {
+    return gameObject_->GetComponents<T>();
 }
 
 }  // namespace engine

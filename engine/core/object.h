@@ -32,9 +32,9 @@ class Object {
 
     // Destroys a game object (with all its children) or a single component at the end of the
     // current frame, or once `delay` seconds of scaled time have passed. Handles read as null from
-    // then on; OnDisable and OnDestroy run at that point. A null object is ignored, and so is a
-    // second request for an object already marked. The Transform of an object cannot be destroyed
-    // on its own (an error is logged).
+    // then on; OnDisable and OnDestroy run at that point. A null object is ignored; asking again
+    // is harmless (the first request to fall due wins). The Transform of an object cannot be
+    // destroyed on its own (an error is logged).
     static void Destroy(Object* obj, float delay = 0.0f);
 
     // Keeps a root object (and its children) alive across scene loads. A child is moved along with
@@ -60,7 +60,7 @@ class Object {
 
     // True until the object has really been destroyed (the end of the frame of its Destroy).
     bool IsAlive() const { return life_->alive; }
-    // True once Destroy was requested for this object or for one of its parents.
+    // True once Destroy was requested for this object itself.
     bool IsDestroyRequested() const { return destroyRequested_; }
 
     const std::shared_ptr<const detail::Life>& life() const { return lifeView_; }

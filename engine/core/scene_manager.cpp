@@ -25,7 +25,9 @@ class SceneLoadOperation final : public AsyncOperation {
 };
 
 void Load(const World::SceneEntry& entry) {
-    if (Engine::inFrame()) {
+    // A load asked for while a frame or another load runs waits for the end of the frame, so
+    // that no scene is torn down under the callback that asked.
+    if (Engine::inFrame() || World::Get().loading()) {
         World::Get().RequestSceneLoad(entry);
     } else {
         World::Get().LoadSceneNow(entry);

@@ -26,8 +26,9 @@ class SceneManager {
     static void ClearRegistry();
     static int sceneCountInBuildSettings();
 
-    // Loads a registered scene. Called during a frame, the load happens at the end of that frame;
-    // called outside the frame loop (start-up, tests) it happens at once. An unknown index or
+    // Loads a registered scene. Called during a frame or during another load (from Awake, say),
+    // the load happens at the end of the (next) frame; called outside the frame loop (start-up,
+    // tests) it happens at once. An unknown index or
     // name logs an error and changes nothing.
     static void LoadScene(int buildIndex);
     static void LoadScene(std::string_view name);

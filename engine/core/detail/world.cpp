@@ -202,18 +202,23 @@ void World::RunPendingStarts() {
     }
 }
 
-void World::RebuildUpdateList() {
-    updateList_.clear();
+void World::RebuildUpdateLists() {
+    for (auto& list : passLists_) list.clear();
     std::vector<GameObject*> objects;
     CollectHierarchy(objects, false);
     for (GameObject* go : objects) {
-        for (const auto& c : go->components_) updateList_.push_back(c.get());
+        for (const auto& owned : go->components_) {
+            Component* c = owned.get();
+            if (!(c->unusedHooks_ & Component::kFixedUpdate)) passLists_[0].push_back(c);
+            if (!(c->unusedHooks_ & Component::kUpdate)) passLists_[1].push_back(c);
+            if (!(c->unusedHooks_ & Component::kLateUpdate)) passLists_[2].push_back(c);
+        }
     }
     updateListDirty_ = false;
 }
 
 void World::RunPass(Pass pass) {
-    if (updateListDirty_) RebuildUpdateList();
+    if (updateListDirty_) RebuildUpdateLists();
     std::uint8_t bit = 0;
     void (Component::*hook)() = nullptr;
     const char* name = "";
@@ -234,19 +239,22 @@ void World::RunPass(Pass pass) {
             name = "LateUpdate";
             break;
     }
-    // The list is rebuilt only here, before the walk; components added during the walk wait
+    // The lists are rebuilt only here, before a walk; components added during the walk wait
     // for their Start, and nothing is freed before the end of the frame.
-    const std::size_t n = updateList_.size();
+    const std::vector<Component*>& list = passLists_[static_cast<std::size_t>(pass)];
+    const std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = updateList_[i];
+        Component* c = list[i];
         if (!c->enableNotified_ || !c->started_ || c->destroyNotified_ || (c->unusedHooks_ & bit)) {
             continue;
         }
         Call(c, hook, name);
+        // A component without this hook leaves the list at the next rebuild.
+        if (c->unusedHooks_ & bit) updateListDirty_ = true;
     }
 }
 
-void World::BroadcastFocus(bool hasFocus) {
+std::vector<Ref<Component>> World::EnabledComponents() const {
     std::vector<GameObject*> objects;
     CollectHierarchy(objects, true);
     std::vector<Ref<Component>> targets;
@@ -255,7 +263,12 @@ void World::BroadcastFocus(bool hasFocus) {
             if (c->enableNotified_) targets.emplace_back(c.get());
         }
     }
-    for (const Ref<Component>& c : targets) {
+    return targets;
+}
+
+void World::BroadcastFocus(bool hasFocus) {
+    // A callback may turn others off; they are skipped from then on.
+    for (const Ref<Component>& c : EnabledComponents()) {
         if (c && c->enableNotified_) {
             Guard(c.get(), "OnApplicationFocus", [&] { c->OnApplicationFocus(hasFocus); });
         }
@@ -263,15 +276,7 @@ void World::BroadcastFocus(bool hasFocus) {
 }
 
 void World::BroadcastPause(bool paused) {
-    std::vector<GameObject*> objects;
-    CollectHierarchy(objects, true);
-    std::vector<Ref<Component>> targets;
-    for (GameObject* go : objects) {
-        for (const auto& c : go->components_) {
-            if (c->enableNotified_) targets.emplace_back(c.get());
-        }
-    }
-    for (const Ref<Component>& c : targets) {
+    for (const Ref<Component>& c : EnabledComponents()) {
         if (c && c->enableNotified_) {
             Guard(c.get(), "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
         }
@@ -446,6 +451,7 @@ void World::UnloadScene(Scene& scene) {
 
 void World::LoadSceneNow(const SceneEntry& entry) {
     SceneEntry copy = entry;  // the registry may change while the builder runs
+    loading_ = true;
     std::vector<std::unique_ptr<Scene>> old;
     old.swap(scenes_);
     active_ = nullptr;
@@ -468,6 +474,7 @@ void World::LoadSceneNow(const SceneEntry& entry) {
     }
     for (Transform* t : loaded->roots_) deferredSync_.emplace_back(t->gameObject());
     EndBuild();
+    loading_ = false;
     SceneManager::sceneLoaded().Invoke(*loaded);
 }
 
@@ -502,7 +509,7 @@ void World::Reset() {
     buildDepth_ = 0;
     deferredSync_.clear();
     pendingStart_.clear();
-    updateList_.clear();
+    for (auto& list : passLists_) list.clear();
     updateListDirty_ = true;
     destroyQueue_.clear();
     operations_.clear();

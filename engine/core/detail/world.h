@@ -70,6 +70,7 @@ class World {
     const SceneEntry* FindEntry(int buildIndex) const;
     const SceneEntry* FindEntry(const std::string& name) const;
     // Replaces the loaded scenes now.
+    bool loading() const { return loading_; }
     void LoadSceneNow(const SceneEntry& entry);
     // Replaces them at the end of the frame.
     void RequestSceneLoad(const SceneEntry& entry) {
@@ -93,7 +94,9 @@ class World {
     void NotifyDestroy(Component* c);
     void ForgetComponent(Component* c);
     void UnloadScene(Scene& scene);
-    void RebuildUpdateList();
+    void RebuildUpdateLists();
+    // Every component that had OnEnable and no OnDisable since, in hierarchy order.
+    std::vector<Ref<Component>> EnabledComponents() const;
     void QueueStart(Component* c);
     // Hierarchy position, for sorting: scene order, then sibling indices from the root.
     std::vector<int> HierarchyKey(const GameObject* obj) const;
@@ -105,7 +108,9 @@ class World {
     int buildDepth_ = 0;
     std::vector<Ref<GameObject>> deferredSync_;
     std::vector<Component*> pendingStart_;
-    std::vector<Component*> updateList_;
+    // Components to walk per pass (FixedUpdate, Update, LateUpdate), in hierarchy order; those
+    // found to lack the hook are left out.
+    std::vector<Component*> passLists_[3];
     bool updateListDirty_ = true;
 
     struct DestroyRequest {
@@ -116,6 +121,7 @@ class World {
 
     std::vector<SceneEntry> registry_;
     std::unique_ptr<SceneEntry> pendingLoad_;
+    bool loading_ = false;
     std::vector<std::shared_ptr<AsyncOperation>> operations_;
 };
 

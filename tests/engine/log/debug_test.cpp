@@ -1,7 +1,8 @@
-// The log reaches its listeners with the right level, and a capture sees only what it lived through.
-#include <gtest/gtest.h>
-
+// The log reaches its listeners with the right level, and a capture sees only what it lived
+// through.
 #include "engine/log/debug.h"
+
+#include <gtest/gtest.h>
 
 using engine::Debug;
 using engine::LogCapture;
