@@ -134,12 +134,7 @@ std::uint32_t AudioManager::PlaySound(std::shared_ptr<engine::AudioClip> clip, f
     engine::Ref<engine::AudioSource> source = TakeSource(id, true);
     source->transform()->SetLocalPosition(engine::Vector3{});
     source->SetSpatialBlend(0.0f);
-    source->SetClip(std::move(clip));
-    source->SetVolume(soundVolume * volumeRatio);
-    source->SetLoop(loop);
-    source->SetMute(mute);
-    source->Play();
-    soundsDictionary[id] = source;
+    StartOnSource(id, source, std::move(clip), volumeRatio, loop);
     return id;
 }
 
@@ -150,13 +145,19 @@ std::uint32_t AudioManager::Play3DSound(std::shared_ptr<engine::AudioClip> clip,
     engine::Ref<engine::AudioSource> source = TakeSource(id, false);
     source->transform()->SetPosition(position);
     source->SetSpatialBlend(1.0f);
+    StartOnSource(id, source, std::move(clip), volumeRatio, loop);
+    return id;
+}
+
+void AudioManager::StartOnSource(std::uint32_t id, const engine::Ref<engine::AudioSource>& source,
+                                 std::shared_ptr<engine::AudioClip> clip, float volumeRatio,
+                                 bool loop) {
     source->SetClip(std::move(clip));
     source->SetVolume(soundVolume * volumeRatio);
     source->SetLoop(loop);
     source->SetMute(mute);
     source->Play();
     soundsDictionary[id] = source;
-    return id;
 }
 
 engine::AudioSource* AudioManager::SoundSource(std::uint32_t id) const {

@@ -102,6 +102,9 @@ class AudioManager : public engine::Component {
     void SetUp();
     // Takes a source from the pool or makes one, named "sound" + id when asked.
     engine::Ref<engine::AudioSource> TakeSource(std::uint32_t id, bool rename);
+    // Plays the clip on the source with the current settings and registers it under id.
+    void StartOnSource(std::uint32_t id, const engine::Ref<engine::AudioSource>& source,
+                       std::shared_ptr<engine::AudioClip> clip, float volumeRatio, bool loop);
     // Puts a source back into the pool, ending any play count that still watched it.
     void Pool(const engine::Ref<engine::AudioSource>& source);
     // The listed clip, or null after logging why there is none.

@@ -11,9 +11,12 @@ namespace {
 
 using Manager = engine::Ref<QuillonMobileManger>;
 
-engine::Routine AnswerRewardedLoad(Manager manager) {
+using LoadedEvent = QuillonMobileManger::TextEvent QuillonMobileManger::*;
+
+// A load answers with its own name.
+engine::Routine AnswerLoad(Manager manager, LoadedEvent loaded, std::string name) {
     co_await nullptr;
-    manager->MOnRewardedVideoLoadedEvent.Invoke("_LoadRewardedVideoAd");
+    (manager.get()->*loaded).Invoke(name);
 }
 
 engine::Routine AnswerRewardedShow(Manager manager) {
@@ -22,11 +25,6 @@ engine::Routine AnswerRewardedShow(Manager manager) {
     co_await nullptr;
     manager->MOnRewardedVideoReceivedRewardEvent.Invoke("", "", 1.0f);
     manager->MOnRewardedVideoClosedEvent.Invoke("");
-}
-
-engine::Routine AnswerInterstitialLoad(Manager manager) {
-    co_await nullptr;
-    manager->MOnInterstitialLoadedEvent.Invoke("_LoadInterstitialAd");
 }
 
 engine::Routine AnswerInterstitialShow(Manager manager) {
@@ -42,6 +40,12 @@ void Answer(engine::Routine (*routine)(Manager)) {
     manager->StartCoroutine(routine(manager));
 }
 
+void Load(LoadedEvent loaded, const char* name) {
+    QuillonMobileBase::QuillonLog(name);
+    Manager manager = QuillonMobileManger::Instance();
+    manager->StartCoroutine(AnswerLoad(manager, loaded, name));
+}
+
 }  // namespace
 
 void QuillonMobileEditor::InitializeSdk(const std::string&, const std::string&, const std::string&,
@@ -53,8 +57,7 @@ void QuillonMobileEditor::InitializeSdk() { InitManager(); }
 
 void QuillonMobileEditor::_LoadRewardedVideoAd() {
     InitManager();
-    QuillonLog("_LoadRewardedVideoAd");
-    Answer(&AnswerRewardedLoad);
+    Load(&QuillonMobileManger::MOnRewardedVideoLoadedEvent, "_LoadRewardedVideoAd");
 }
 
 void QuillonMobileEditor::_ShowRewardedVideoAd() {
@@ -67,8 +70,7 @@ void QuillonMobileEditor::_ShowRewardedVideoAd(const std::string&) { _ShowReward
 
 void QuillonMobileEditor::_LoadInterstitialAd() {
     InitManager();
-    QuillonLog("_LoadInterstitialAd");
-    Answer(&AnswerInterstitialLoad);
+    Load(&QuillonMobileManger::MOnInterstitialLoadedEvent, "_LoadInterstitialAd");
 }
 
 void QuillonMobileEditor::_ShowInterstitialAd() {
