@@ -29,15 +29,21 @@ void RunAndClear(SDKManager::Action& run, SDKManager::Action& other) {
     if (action) action();
 }
 
-// Advertisements answer by themselves off a phone and in debug builds.
-bool AdsAnswerLocally() { return Cfg::IsDebug || !SDKManager::IsPhone(); }
+bool AdsAnswerLocally() {
+    return SDKManager::AdsAnswerLocally(Cfg::IsDebug, engine::Application::platform());
+}
 
 }  // namespace
 
-bool SDKManager::IsPhone() {
-    const engine::RuntimePlatform platform = engine::Application::platform();
+bool SDKManager::IsPhone() { return IsPhone(engine::Application::platform()); }
+
+bool SDKManager::IsPhone(engine::RuntimePlatform platform) {
     return platform == engine::RuntimePlatform::Android ||
            platform == engine::RuntimePlatform::IPhonePlayer;
+}
+
+bool SDKManager::AdsAnswerLocally(bool isDebug, engine::RuntimePlatform platform) {
+    return isDebug || !IsPhone(platform);
 }
 
 void SDKManager::InitializeSDK() {

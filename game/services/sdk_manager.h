@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/application.h"
 #include "game/services/order_ios.h"
 
 class SDKManager {
@@ -34,6 +35,10 @@ class SDKManager {
 
     // True on the Android and the iPhone player, where the native SDK is there to call.
     static bool IsPhone();
+    static bool IsPhone(engine::RuntimePlatform platform);
+    // Whether advertisements answer by themselves, without the SDK: in debug builds, and on every
+    // platform but the phones. Analytics do not follow the debug flag.
+    static bool AdsAnswerLocally(bool isDebug, engine::RuntimePlatform platform);
 
     // On a phone: starts the native SDK and subscribes the outcome handlers to the callback
     // object's events. Elsewhere nothing. A start-up the SDK refuses is logged; the game goes on.

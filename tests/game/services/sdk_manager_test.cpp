@@ -56,6 +56,28 @@ TEST_F(SDKManagerTest, OnTheDesktopAnAdIsReadyAndItsCompletionRunsInsideTheReque
     EXPECT_EQ(ran.size(), 1u);
 }
 
+TEST_F(SDKManagerTest, AdvertisementsAnswerLocallyInDebugBuildsAndOffThePhones) {
+    struct Case {
+        RuntimePlatform platform;
+        bool debug;
+        bool local;
+    };
+    for (const Case& c : {Case{RuntimePlatform::Android, false, false},
+                          Case{RuntimePlatform::IPhonePlayer, false, false},
+                          Case{RuntimePlatform::Android, true, true},
+                          Case{RuntimePlatform::IPhonePlayer, true, true},
+                          Case{RuntimePlatform::LinuxPlayer, false, true},
+                          Case{RuntimePlatform::WindowsPlayer, true, true},
+                          Case{RuntimePlatform::OSXPlayer, false, true}}) {
+        SCOPED_TRACE(static_cast<int>(c.platform));
+        EXPECT_EQ(SDKManager::AdsAnswerLocally(c.debug, c.platform), c.local);
+    }
+    // This build is not a debug build: on a phone the SDK is asked.
+    SetPlatform(RuntimePlatform::Android);
+    SDKManager::HasRewardedVideo();
+    EXPECT_EQ(JavaBridge::CallsTo(kAds, "hasRewardedVideo").size(), 1u);
+}
+
 struct Step {
     enum Kind { Request, Native } kind;
     std::string what;  // the request's tag, or the native message
