@@ -29,7 +29,7 @@ void RunAndClear(SDKManager::Action& run, SDKManager::Action& other) {
     if (action) action();
 }
 
-bool AdsAnswerLocally() {
+bool AdsAnswerHere() {
     return SDKManager::AdsAnswerLocally(Cfg::IsDebug, engine::Application::platform());
 }
 
@@ -71,7 +71,7 @@ void SDKManager::InitializeSDK() {
 }
 
 bool SDKManager::HasRewardedVideo(bool /*usePrevious*/) {
-    if (AdsAnswerLocally()) return true;
+    if (AdsAnswerHere()) return true;
     try {
         return QuillonMobile::_HasRewardedVideo();
     } catch (const std::exception& e) {
@@ -81,7 +81,7 @@ bool SDKManager::HasRewardedVideo(bool /*usePrevious*/) {
 }
 
 void SDKManager::ShowRewardedVideoAd(Action finishAction, Action failedAction) {
-    if (AdsAnswerLocally()) {
+    if (AdsAnswerHere()) {
         if (finishAction) finishAction();
         return;
     }
