@@ -21,6 +21,8 @@ void DebugToScreen::Callback(const std::string& condition, const std::string& st
     contents.push_back(condition + " ## " + stackTrace + "\n");
     if (contents.size() > kMaxLines) contents.pop_front();
     // The text shows what the queue keeps, so a long session does not grow it without end.
-    shownText.clear();
-    for (const std::string& line : contents) shownText += line;
+    if (!m_Content) return;
+    std::string shown;
+    for (const std::string& line : contents) shown += line;
+    m_Content->SetText(std::move(shown));
 }

@@ -6,10 +6,15 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/ref.h"
 #include "engine/log/debug.h"
+#include "engine/ui/text.h"
 
 class DebugToScreen : public engine::Component {
   public:
+    // The text that shows the log lines, set by the scene.
+    engine::Ref<engine::Text> m_Content;
+
     // How many log lines are kept and shown.
     static constexpr std::size_t kMaxLines = 15;
 
@@ -22,9 +27,6 @@ class DebugToScreen : public engine::Component {
     void Callback(const std::string& condition, const std::string& stackTrace,
                   engine::LogType type);
 
-    // What the overlay's text shows: the kept lines, joined.
-    const std::string& ShownText() const { return shownText; }
-
   protected:
     void Awake() override;
     void OnDestroy() override;
@@ -33,7 +35,6 @@ class DebugToScreen : public engine::Component {
     static std::deque<std::string> contents;
     static float lastUpdateTimer;
 
-    std::string shownText;
     engine::Event<const std::string&, const std::string&, engine::LogType>::Connection connection =
         0;
 };

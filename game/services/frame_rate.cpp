@@ -4,16 +4,19 @@
 #include "engine/time/time.h"
 
 void FrameRate::Start() {
+    text = GetComponent<engine::Text>();
     frameCount = 0;
     timer = engine::Time::realtimeSinceStartup() + 1.0f;
-    textVisible = false;
+    if (text) text->SetEnabled(false);
 }
 
 void FrameRate::Update() {
     frameCount += 1;
     if (engine::Time::realtimeSinceStartup() >= timer) {
-        textVisible = true;
-        text = "FPS:" + std::to_string(frameCount);
+        if (text) {
+            text->SetEnabled(true);
+            text->SetText("FPS:" + std::to_string(frameCount));
+        }
         frameCount = 0;
         // The next deadline is one second after the one just passed, not after this late frame.
         timer = engine::Time::realtimeSinceStartup() + 1.0f -

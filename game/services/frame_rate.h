@@ -2,23 +2,18 @@
 // time, as "FPS:" and the count. It stays hidden during its first second.
 #pragma once
 
-#include <string>
-
 #include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/ui/text.h"
 
 class FrameRate : public engine::Component {
-  public:
-    // Whether the count is shown, and the text it shows.
-    bool TextVisible() const { return textVisible; }
-    const std::string& Text() const { return text; }
-
   protected:
     void Start() override;
     void Update() override;
 
   private:
-    std::string text;
-    bool textVisible = false;
+    // The text element of the own object.
+    engine::Ref<engine::Text> text;
     int frameCount = 0;
     // Real time of the next display.
     float timer = 0.0f;

@@ -4,10 +4,22 @@
 #include <cstdint>
 
 #include "engine/platform/application.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/pointer_event_data.h"
 #include "game/services/vibrator_handles.h"
 
 namespace {
 VibratorHandles handles;
+}
+
+bool Utils::IsPointerOverUIObject(engine::Vector2 screenPosition) {
+    engine::EventSystem* eventSystem = engine::EventSystem::current();
+    if (!eventSystem) return false;
+    engine::PointerEventData eventData;
+    eventData.position = screenPosition;
+    std::vector<engine::RaycastResult> results;
+    eventSystem->RaycastAll(eventData, results);
+    return !results.empty();
 }
 
 void Utils::Vibrate(double milliseconds) {
