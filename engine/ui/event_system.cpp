@@ -154,12 +154,20 @@ void EventSystem::HandleEnterExit(GameObject* newEnter) {
         }
     }
     data_.pointerEnter = newEnter;
+    // The hovered list stays innermost first: the newly entered chain goes in front of the
+    // ancestors it shares with the old one.
+    std::vector<Ref<GameObject>> entered;
     for (Transform* t = newEnter->transform(); t; t = t->parent()) {
         GameObject* go = t->gameObject();
         if (go == common) break;
-        ExecuteEvents::Execute<IPointerEnterHandler>(go, data_,
-                                                     &IPointerEnterHandler::OnPointerEnter);
-        data_.hovered.emplace_back(go);
+        entered.emplace_back(go);
+    }
+    data_.hovered.insert(data_.hovered.begin(), entered.begin(), entered.end());
+    for (const Ref<GameObject>& e : entered) {
+        if (GameObject* go = e.get()) {
+            ExecuteEvents::Execute<IPointerEnterHandler>(go, data_,
+                                                         &IPointerEnterHandler::OnPointerEnter);
+        }
     }
 }
 
