@@ -1,6 +1,6 @@
 // Application: what the game asks about the program it runs in: the platform (this desktop build
-// is neither phone) and the session's language. Tests can pretend to be another platform or to
-// have another language.
+// is neither phone), the session's language, the frame rate it wants, quitting and focus. Tests
+// can pretend to be another platform or to have another language.
 #pragma once
 
 #include <optional>
@@ -27,6 +27,13 @@ class Application {
     // Test hooks: nullopt returns to the real answer.
     static void SetPlatformForTesting(std::optional<RuntimePlatform> platform);
     static void SetSystemLanguageForTesting(std::optional<SystemLanguage> language);
+
+    // Frames per second the loop paces itself to (60); 0 or less runs unpaced.
+    static int targetFrameRate();
+    static void SetTargetFrameRate(int framesPerSecond);
+    // Ends the program after the current frame, through the normal quit sequence.
+    static void Quit();
+    static bool isFocused();
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
-// Application: the frame rate the game asks for, quitting and the focus flag.
-#include "engine/time/application.h"
+// Application: the frame rate the game asks for, quitting and the focus flag, which the frame
+// loop owns.
+#include "engine/platform/application.h"
 
 #include "engine/time/engine.h"
 
