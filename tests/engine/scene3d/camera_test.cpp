@@ -75,8 +75,8 @@ TEST_F(CameraTest, ConversionsRoundTripInEveryPose) {
             float along = Vector3::Dot(world - ray.origin, ray.direction);
             EXPECT_GT(along, -1e-3f);
             ExpectNear(ray.GetPoint(along), world, 1e-3f);
-            ExpectNear(camera->WorldToScreenPoint(ray.origin),
-                       {s.x, s.y, camera->nearClipPlane()}, 2e-2f);
+            ExpectNear(camera->WorldToScreenPoint(ray.origin), {s.x, s.y, camera->nearClipPlane()},
+                       2e-2f);
         }
     }
 }
