@@ -12,15 +12,10 @@
 #include "engine/scene3d/raycast_hit.h"
 #include "engine/scene3d/sphere_collider.h"
 #include "engine/testing/harness.h"
+#include "expect_near.h"
 
 namespace engine {
 namespace {
-
-void ExpectNear(Vector3 a, Vector3 b, float eps = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
 
 class RaycastTest : public ::testing::Test {
   protected:

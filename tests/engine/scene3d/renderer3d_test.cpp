@@ -35,9 +35,11 @@ TEST(MeshTest, BuiltInShapesFaceOutward) {
         ASSERT_EQ(mesh->uv.size(), mesh->vertices.size());
         int faces = 0;
         for (int i = 0; i < mesh->triangleCount(); ++i) {
-            Vector3 a = mesh->vertices[static_cast<std::size_t>(mesh->triangles[3 * i])];
-            Vector3 b = mesh->vertices[static_cast<std::size_t>(mesh->triangles[3 * i + 1])];
-            Vector3 c = mesh->vertices[static_cast<std::size_t>(mesh->triangles[3 * i + 2])];
+            auto corner = [&](int k) {
+                return mesh->vertices[static_cast<std::size_t>(
+                    mesh->triangles[static_cast<std::size_t>(3 * i + k)])];
+            };
+            Vector3 a = corner(0), b = corner(1), c = corner(2);
             Vector3 n = Vector3::Cross(b - a, c - a);
             if (n.sqrMagnitude() < 1e-12f) continue;  // the sphere's poles
             ++faces;
