@@ -17,6 +17,10 @@ namespace {
 
 constexpr int kLatin = 0, kLatinBold = 1, kCjk = 2;
 
+// Fontconfig keeps its configuration until FcFini; the last library to go releases it, so leak
+// checks stay clean and a later library starts fontconfig again.
+int g_liveLibraries = 0;
+
 struct FoundFont {
     std::string file;
     int index = 0;
@@ -25,7 +29,8 @@ struct FoundFont {
 
 // The best installed font for a fontconfig pattern that has every listed character and that
 // FreeType can scale (no bitmap-only fonts).
-FoundFont FindFont(const char* pattern, std::initializer_list<FcChar32> mustHave) {
+FoundFont FindFont(const char* pattern, std::initializer_list<FcChar32> mustHave, bool& used) {
+    used = true;
     FoundFont found;
     if (!FcInit()) return found;
     FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(pattern));
@@ -82,9 +87,12 @@ std::uint32_t NextCodepoint(std::string_view s, std::size_t& i) {
 
 }  // namespace
 
+FontLibrary::FontLibrary() { ++g_liveLibraries; }
+
 FontLibrary::~FontLibrary() {
     for (auto& [key, font] : open_) TTF_CloseFont(font);
     if (ttfInit_) TTF_Quit();
+    if (--g_liveLibraries == 0 && usedFontconfig_) FcFini();
 }
 
 FontLibrary& FontLibrary::Shared() {
@@ -111,9 +119,10 @@ void FontLibrary::Load() {
         ttfInit_ = true;
     }
     for (Face& f : faces_) f = Face{};
-    auto pick = [](const std::string& given, const char* pattern,
-                   std::initializer_list<FcChar32> chars) {
-        return given.empty() ? FindFont(pattern, chars) : FoundFont{given, 0, FC_WEIGHT_REGULAR};
+    auto pick = [this](const std::string& given, const char* pattern,
+                       std::initializer_list<FcChar32> chars) {
+        return given.empty() ? FindFont(pattern, chars, usedFontconfig_)
+                             : FoundFont{given, 0, FC_WEIGHT_REGULAR};
     };
     FoundFont latin = pick(sources_.latin, "sans-serif:lang=en", {'A', 'g', '0'});
     faces_[kLatin] = {latin.file, latin.index, false};

@@ -31,7 +31,7 @@ struct FontSources {
 
 class FontLibrary {
   public:
-    FontLibrary() = default;
+    FontLibrary();
     ~FontLibrary();
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
@@ -77,6 +77,7 @@ class FontLibrary {
     FontSources sources_;
     bool loaded_ = false;
     bool ttfInit_ = false;
+    bool usedFontconfig_ = false;
     // 0 Latin regular, 1 Latin bold, 2 CJK; an empty file means the face is missing.
     Face faces_[3];
     std::map<std::tuple<int, int, bool>, TTF_Font*> open_;

@@ -110,8 +110,11 @@ void RenderDevice::BeginFrame(Color clear) {
     const Rect v = letterbox_.ViewportInWindow();
     if (raster_) {
         raster_->SetClip(0, 0, letterbox_.outputWidth, letterbox_.outputHeight);
-        raster_->Clear(0, 0, static_cast<float>(letterbox_.outputWidth),
-                       static_cast<float>(letterbox_.outputHeight), {0, 0, 0, 255});
+        // The bars need clearing only when the screen does not fill the output.
+        if (v.width < static_cast<float>(letterbox_.outputWidth) ||
+            v.height < static_cast<float>(letterbox_.outputHeight))
+            raster_->Clear(0, 0, static_cast<float>(letterbox_.outputWidth),
+                           static_cast<float>(letterbox_.outputHeight), {0, 0, 0, 255});
         raster_->Clear(v.x, v.y, v.xMax(), v.yMax(), clear.To32());
         ApplyClip();
         return;

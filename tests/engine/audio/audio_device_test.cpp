@@ -1,6 +1,7 @@
 // Voices on the silent backend (state and timing) and, where SDL's disk driver opens, on the
 // SDL_mixer backend writing its mix to a file.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
@@ -127,7 +128,8 @@ TEST(AudioDevice, MainDefaultsToSilent) {
 // SDL's disk driver writes the mix to a file in real time, so the real backend can be checked
 // without a sound card.
 TEST(MixerAudioDevice, PlaysThroughTheDiskDriver) {
-    const auto file = std::filesystem::temp_directory_path() / "merge_range_mixer_test.raw";
+    const auto file = std::filesystem::temp_directory_path() /
+                      ("merge_range_mixer_test_" + std::to_string(getpid()) + ".raw");
     std::filesystem::remove(file);
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);

@@ -4,6 +4,7 @@
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -102,7 +103,10 @@ TEST_P(RenderDeviceTest, YGrowsUpwardsInFramesAndFiles) {
     device->FillRect(Rect(0, 0, 20, 20), Color::red());
     EXPECT_EQ(At(5, 5).r, 255);
     EXPECT_EQ(At(5, kH - 5).r, 0);
-    const auto path = std::filesystem::temp_directory_path() / "merge_range_render_test.png";
+    // One file per process and backend: test cases may run in parallel.
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("merge_range_render_test_" + std::to_string(getpid()) + "_" +
+                       std::to_string(static_cast<int>(GetParam())) + ".png");
     ASSERT_TRUE(device->SavePng(path.string()));
     SDL_Surface* loaded = IMG_Load(path.c_str());
     ASSERT_TRUE(loaded);

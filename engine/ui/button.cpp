@@ -1,0 +1,11 @@
+// Button: the click, gated on being active and interactable at the moment of the release.
+#include "engine/ui/button.h"
+
+namespace engine {
+
+void Button::OnPointerClick(PointerEventData& /*eventData*/) {
+    if (!IsActive() || !IsInteractable()) return;
+    onClick.Invoke();
+}
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+// Canvas: the root of an interface tree drawn over the logical screen. A root canvas sizes its
+// rectangle to the screen (divided by its scale factor) and sits at the screen's centre, so the
+// world position of every interface object is its screen pixel position (y up, origin
+// bottom-left). Canvases draw in sorting order, then in the order they were enabled.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/component.h"
+
+namespace engine {
+
+class RectTransform;
+
+class Canvas : public Component {
+  public:
+    enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+
+    Canvas();
+    ~Canvas() override;
+
+    // Screen-space modes both cover the screen; a world-space canvas keeps its own rectangle.
+    RenderMode renderMode() const { return renderMode_; }
+    void SetRenderMode(RenderMode mode);
+    int sortingOrder() const { return sortingOrder_; }
+    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    // Screen pixels per canvas unit; a CanvasScaler on the same object decides it when present.
+    float scaleFactor() const { return scaleFactor_; }
+    void SetScaleFactor(float factor);
+    // Sprite pixels per canvas unit at a sprite's own pixels-per-unit (100 by default).
+    float referencePixelsPerUnit() const { return referencePixelsPerUnit_; }
+    void SetReferencePixelsPerUnit(float value) { referencePixelsPerUnit_ = value; }
+
+    bool isRootCanvas() const;
+    // The outermost canvas above (or this one).
+    Canvas* rootCanvas() const;
+    RectTransform* rectTransform() const;
+
+    // Fits the root canvas to the screen again (after the screen size or the scaler changed).
+    void FitToScreen();
+
+    // Brings every enabled canvas up to date now: fits root canvases to the screen and lays out
+    // their layout groups and size fitters. Runs by itself once per frame before drawing.
+    static void ForceUpdateCanvases();
+    // Enabled root canvases in drawing order (bottom first).
+    static std::vector<Canvas*> RootCanvases();
+
+  protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
+    int sortingOrder_ = 0;
+    float scaleFactor_ = 1.0f;
+    float referencePixelsPerUnit_ = 100.0f;
+    long long enableSequence_ = 0;
+};
+
+}  // namespace engine

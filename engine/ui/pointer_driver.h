@@ -1,0 +1,33 @@
+// PointerDriver: drives the interface from tests, through the event system, at logical screen
+// points: a tap, a press and a release, moves and drags spread over frames. Each action is read
+// by the input step of the next frame, and that frame is run.
+#pragma once
+
+#include "engine/core/math/vector2.h"
+
+namespace engine::testing {
+
+class Harness;
+
+class PointerDriver {
+  public:
+    explicit PointerDriver(Harness& harness) : harness_(harness) {}
+
+    // Press in one frame, release in the next.
+    void Tap(Vector2 point);
+    void Press(Vector2 point);
+    // Moves in `frames` equal steps, one frame each.
+    void MoveTo(Vector2 point, int frames = 1);
+    void Release();
+    void Release(Vector2 point);
+    // Press at `from`, move to `to` over `frames` frames, release there.
+    void Drag(Vector2 from, Vector2 to, int frames = 10);
+
+    Vector2 position() const { return position_; }
+
+  private:
+    Harness& harness_;
+    Vector2 position_;
+};
+
+}  // namespace engine::testing

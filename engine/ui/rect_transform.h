@@ -1,0 +1,95 @@
+// RectTransform: the Transform of an interface object. It places a rectangle inside the parent's
+// rectangle by anchors (fractions of the parent), a pivot (a fraction of the own rectangle), an
+// anchored position (pivot relative to the anchors) and a size delta (size beyond the anchors).
+#pragma once
+
+#include "engine/core/math/rect.h"
+#include "engine/core/math/vector2.h"
+#include "engine/core/math/vector3.h"
+#include "engine/core/ref.h"
+#include "engine/core/transform.h"
+
+namespace engine {
+
+class RectTransform : public Transform {
+  public:
+    enum class Axis { Horizontal = 0, Vertical = 1 };
+    enum class Edge { Left, Right, Top, Bottom };
+
+    RectTransform();
+    ~RectTransform() override;
+
+    // The anchored position is what the rectangle keeps when its parent's rectangle changes; the
+    // local position follows from it. Writing the local position (or the world position) moves
+    // the anchored position along, so both always agree.
+    Vector2 anchorMin() const;
+    void SetAnchorMin(Vector2 value);
+    Vector2 anchorMax() const;
+    void SetAnchorMax(Vector2 value);
+    Vector2 pivot() const;
+    void SetPivot(Vector2 value);
+    Vector2 anchoredPosition() const;
+    void SetAnchoredPosition(Vector2 value);
+    // The anchored position with the local z.
+    Vector3 anchoredPosition3D() const;
+    void SetAnchoredPosition3D(Vector3 value);
+    Vector2 sizeDelta() const;
+    void SetSizeDelta(Vector2 value);
+
+    // The rectangle in the object's own local space: its corner relative to the pivot, and its
+    // size (the parent's size between the anchors plus the size delta).
+    Rect rect() const;
+
+    // Lower-left and upper-right corners relative to the lower-left and upper-right anchors.
+    Vector2 offsetMin() const;
+    void SetOffsetMin(Vector2 value);
+    Vector2 offsetMax() const;
+    void SetOffsetMax(Vector2 value);
+
+    // Sets the size along one axis, keeping the anchors (the size delta absorbs the change).
+    void SetSizeWithCurrentAnchors(Axis axis, float size);
+    // Pins the rectangle to one edge of the parent at a distance `inset` with a size along that
+    // edge's axis; the anchors of that axis move to the edge.
+    void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
+
+    // Corners in order bottom-left, top-left, top-right, bottom-right, in local or world space
+    // (world space is the screen for an interface object).
+    void GetLocalCorners(Vector3 (&corners)[4]) const;
+    void GetWorldCorners(Vector3 (&corners)[4]) const;
+
+    // Brings the local position up to date with the parent's rectangle now. Every accessor does
+    // this by itself; it exists for code that reads the plain Transform right after a change.
+    void ForceUpdateRectTransforms();
+
+  protected:
+    void OnParentChanged() override;
+
+  private:
+    // The point of the parent's rectangle (in the parent's space) that the anchored position
+    // is measured from, and the parent's size.
+    void ParentFrame(Vector2& reference, Vector2& parentSize) const;
+    // Brings the cached frame up to date: takes over local positions written behind our back,
+    // follows a new parent, and recomputes the size. Answers true when the rectangle changed.
+    bool SyncFrame() const;
+    // SyncFrame, then the children follow when the rectangle changed.
+    void Refresh() const;
+    // After a change of anchors, pivot or size delta: place the object again and tell the children
+    // when the rectangle changed (or when `rectChanged` says it already did).
+    void PlaceAndPropagate(bool rectChanged);
+    void NotifyChildren() const;
+
+    Vector2 anchorMin_{0.5f, 0.5f};
+    Vector2 anchorMax_{0.5f, 0.5f};
+    Vector2 pivot_{0.5f, 0.5f};
+    Vector2 sizeDelta_{100.0f, 100.0f};
+    // Cached frame, kept by Sync. mutable: reading a rectangle may bring it up to date.
+    mutable Vector2 anchoredPosition_;
+    mutable Vector2 reference_;       // anchor reference point in the parent's space
+    mutable Vector2 size_{100, 100};  // the rectangle's size
+    mutable Vector3 expectedLocal_;   // the local position this class last wrote or read
+    mutable Ref<Transform> syncedParent_;
+    mutable const Transform* syncedParentRaw_ = nullptr;
+    mutable bool synced_ = false;
+};
+
+}  // namespace engine

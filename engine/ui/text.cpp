@@ -1,0 +1,111 @@
+// Text: two cached layouts (as drawn, and unwrapped for the preferred width), each recomputed only
+// when its inputs change.
+#include "engine/ui/text.h"
+
+#include <cmath>
+
+#include "engine/render/render_device.h"
+#include "engine/ui/detail/ui_matrix.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine {
+
+void Text::SetText(std::string value) {
+    if (value == text_) return;
+    text_ = std::move(value);
+    SetVerticesDirty();
+}
+void Text::SetFontSize(int size) {
+    fontSize_ = size < 1 ? 1 : size;
+    SetVerticesDirty();
+}
+void Text::SetFontStyle(FontStyle style) {
+    fontStyle_ = style;
+    SetVerticesDirty();
+}
+void Text::SetSupportRichText(bool value) {
+    supportRichText_ = value;
+    SetVerticesDirty();
+}
+void Text::SetHorizontalOverflow(HorizontalWrapMode mode) {
+    horizontalOverflow_ = mode;
+    SetVerticesDirty();
+}
+
+const std::vector<TextLine>& Text::Layout(Cache& cache, bool wrap, float width) const {
+    if (!wrap) width = 0.0f;
+    if (cache.valid && cache.text == text_ && cache.size == fontSize_ && cache.bold == bold() &&
+        cache.rich == supportRichText_ && cache.wrap == wrap && cache.width == width) {
+        return cache.lines;
+    }
+    TextGenerationSettings settings;
+    settings.fontSize = fontSize_;
+    settings.bold = bold();
+    settings.richText = supportRichText_;
+    settings.wrap = wrap;
+    settings.wrapWidth = width;
+    static const TextGenerator::Measure measure = TextGenerator::DefaultMeasure();
+    cache.lines = TextGenerator::Generate(text_, settings, measure);
+    cache.valid = true;
+    cache.text = text_;
+    cache.size = fontSize_;
+    cache.bold = bold();
+    cache.rich = supportRichText_;
+    cache.wrap = wrap;
+    cache.width = width;
+    ++layoutCount_;
+    return cache.lines;
+}
+
+const std::vector<TextLine>& Text::lines() const {
+    RectTransform* rt = rectTransform();
+    float width = rt ? rt->rect().width : 0.0f;
+    return Layout(drawn_, horizontalOverflow_ == HorizontalWrapMode::Wrap, width);
+}
+
+float Text::preferredWidth() const {
+    if (text_.empty()) return 0.0f;
+    return TextGenerator::MaxWidth(Layout(unwrapped_, false, 0.0f));
+}
+
+float Text::preferredHeight() const {
+    if (text_.empty()) return 0.0f;
+    return TextGenerator::TotalHeight(lines(), lineSpacing_);
+}
+
+void Text::Draw(RenderDevice& device, const detail::UiMatrix& world, float alpha) {
+    if (text_.empty()) return;
+    Color base = FinalColor(color(), alpha);
+    if (base.a <= 0.0f) return;
+    RectTransform* rt = rectTransform();
+    if (!rt) return;
+    Rect r = rt->rect();
+    const std::vector<TextLine>& drawn = lines();
+    float total = TextGenerator::TotalHeight(drawn, lineSpacing_);
+    float fx = HorizontalFraction(alignment_);
+    float fy = VerticalFraction(alignment_);
+    // Top of the block: flush with the top, centred, or flush with the bottom.
+    float top = r.yMax() - (r.height - total) * fy;
+    float scale = std::sqrt(world.ax.x * world.ax.x + world.ax.y * world.ax.y);
+    float y = top;
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        const TextLine& line = drawn[i];
+        float advance = i == 0 ? line.height : line.height * lineSpacing_;
+        y -= advance;
+        // Truncation drops lines that do not fit, but the first line always shows.
+        if (verticalOverflow_ == VerticalWrapMode::Truncate && i > 0 && y < r.yMin() - 0.5f) break;
+        float left = r.xMin() + (r.width - line.width) * fx;
+        for (const TextRun& run : line.runs) {
+            Color c = base;
+            if (run.hasColor) {
+                c = FinalColor(run.color, alpha);
+                c.a *= color().a;
+            }
+            Vector3 local(left + run.x, y + line.baseline - run.descent, 0.0f);
+            Vector3 origin = world.Apply(local);
+            device.DrawText(run.text, run.style, Vector2(origin.x, origin.y), c, scale);
+        }
+    }
+}
+
+}  // namespace engine

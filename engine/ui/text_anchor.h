@@ -1,0 +1,26 @@
+// TextAnchor: the nine places a text, or the children of a layout group, can sit in a rectangle.
+#pragma once
+
+namespace engine {
+
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
+};
+
+// 0, 0.5 or 1 across (left to right) and down (top to bottom).
+inline float HorizontalFraction(TextAnchor a) {
+    return static_cast<float>(static_cast<int>(a) % 3) * 0.5f;
+}
+inline float VerticalFraction(TextAnchor a) {
+    return static_cast<float>(static_cast<int>(a) / 3) * 0.5f;
+}
+
+}  // namespace engine

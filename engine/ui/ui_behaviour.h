@@ -1,0 +1,36 @@
+// UIBehaviour: the base of the interface's components. It carries the roles a component plays in
+// the canvas walk (graphic, mask, canvas group, layout), so drawing, hit tests and layout find
+// their components with one cast per component instead of one per role.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/component.h"
+
+namespace engine {
+
+class UIBehaviour : public Component {
+  public:
+    enum Role : std::uint8_t {
+        kGraphic = 1,
+        kMask = 2,
+        kCanvasGroup = 4,
+        kLayoutGroup = 8,
+        kLayoutSelfController = 16,
+        kLayoutElement = 32,
+    };
+
+    // Enabled and on an object active in the hierarchy.
+    bool IsActive() const { return isActiveAndEnabled(); }
+    std::uint8_t uiRoles() const { return roles_; }
+    bool HasRole(Role role) const { return (roles_ & role) != 0; }
+
+  protected:
+    UIBehaviour() = default;
+    void AddRole(Role role) { roles_ = static_cast<std::uint8_t>(roles_ | role); }
+
+  private:
+    std::uint8_t roles_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,76 @@
+// UIRenderer: one depth-first walk per canvas with the world map, the group alpha and the clip
+// stack carried down.
+#include "engine/ui/ui_renderer.h"
+
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/render/render_device.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/detail/ui_matrix.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine {
+
+namespace {
+
+int g_lastGraphicCount = 0;
+
+}  // namespace
+
+void UIRenderer::Visit(RenderDevice& device, Transform* t, const detail::UiMatrix& world,
+                       float alpha, int& depth) {
+    GameObject* go = t->gameObject();
+    if (!go->activeSelf()) return;
+    // Groups first: their alpha applies to the object's own graphics too.
+    Mask* mask = nullptr;
+    int graphics = 0;
+    for (int i = 1; i < go->componentCount(); ++i) {
+        auto* b = dynamic_cast<UIBehaviour*>(go->GetComponentAt(i));
+        if (!b || !b->enabled()) continue;
+        if (b->HasRole(UIBehaviour::kCanvasGroup)) {
+            auto* group = static_cast<CanvasGroup*>(b);
+            alpha = group->ignoreParentGroups() ? group->alpha() : alpha * group->alpha();
+        } else if (b->HasRole(UIBehaviour::kMask)) {
+            mask = static_cast<Mask*>(b);
+        } else if (b->HasRole(UIBehaviour::kGraphic)) {
+            ++graphics;
+        }
+    }
+    if (graphics > 0) {
+        for (int i = 1; i < go->componentCount(); ++i) {
+            auto* b = dynamic_cast<UIBehaviour*>(go->GetComponentAt(i));
+            if (!b || !b->enabled() || !b->HasRole(UIBehaviour::kGraphic)) continue;
+            auto* g = static_cast<Graphic*>(b);
+            g->depth_ = depth++;
+            if (mask && !mask->showMaskGraphic()) continue;
+            if (alpha > 0.0f) g->Draw(device, world, alpha);
+        }
+    }
+    RectTransform* maskRect = mask ? mask->rectTransform() : nullptr;
+    if (maskRect) device.PushClipRect(world.Bounds(maskRect->rect()));
+    for (int i = 0; i < t->childCount(); ++i) {
+        Transform* child = t->GetChild(i);
+        Visit(device, child, world * detail::UiMatrix::Local(*child), alpha, depth);
+    }
+    if (maskRect) device.PopClipRect();
+}
+
+void UIRenderer::Draw(RenderDevice& device) {
+    Canvas::ForceUpdateCanvases();
+    int total = 0;
+    for (Canvas* canvas : Canvas::RootCanvases()) {
+        Transform* t = canvas->transform();
+        int depth = 0;
+        Visit(device, t, detail::UiMatrix::World(*t), 1.0f, depth);
+        total += depth;
+    }
+    g_lastGraphicCount = total;
+}
+
+int UIRenderer::lastGraphicCount() { return g_lastGraphicCount; }
+
+}  // namespace engine
