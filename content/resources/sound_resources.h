@@ -23,7 +23,9 @@ class SoundResources {
     // Every registered clip name, sorted and without repeats ("-", the tables' "no clip", is
     // never among them).
     static std::vector<std::string> Names();
-    // The clip for a name of Names(), carrying that name; null for any other name.
+    // The clip of a name, carrying that name: the sound library's own clip for the names it knows
+    // (its listed names and the gun families), the ones made here otherwise; null for a name
+    // neither knows.
     static std::shared_ptr<engine::AudioClip> Make(std::string_view name);
 };
 
