@@ -34,7 +34,7 @@ EventSystem::~EventSystem() { std::erase(Systems(), this); }
 EventSystem* EventSystem::current() { return Systems().empty() ? nullptr : Systems().back(); }
 
 void EventSystem::OnEnable() {
-    detail::UiFrameHooks::EnsureInstalled();
+    detail::UiFrameHooks::MoveEventsToEndOfInput();
     std::erase(Systems(), this);
     Systems().push_back(this);
 }
@@ -57,7 +57,11 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
 
 void EventSystem::Process(const PointerSample& sample) {
     data_.Reset();
-    if (!sample.present) return;
+    // Until the pointer does anything it has no place on the screen to hover.
+    if (!seen_ && !sample.held && !sample.pressedThisFrame && !sample.releasedThisFrame &&
+        sample.position == Vector2::zero()) {
+        return;
+    }
     data_.delta = seen_ ? sample.position - data_.position : Vector2::zero();
     data_.position = sample.position;
     seen_ = true;
@@ -154,12 +158,20 @@ void EventSystem::HandleEnterExit(GameObject* newEnter) {
         }
     }
     data_.pointerEnter = newEnter;
+    // The hovered list stays innermost first: the newly entered chain goes in front of the
+    // ancestors it shares with the old one.
+    std::vector<Ref<GameObject>> entered;
     for (Transform* t = newEnter->transform(); t; t = t->parent()) {
         GameObject* go = t->gameObject();
         if (go == common) break;
-        ExecuteEvents::Execute<IPointerEnterHandler>(go, data_,
-                                                     &IPointerEnterHandler::OnPointerEnter);
-        data_.hovered.emplace_back(go);
+        entered.emplace_back(go);
+    }
+    data_.hovered.insert(data_.hovered.begin(), entered.begin(), entered.end());
+    for (const Ref<GameObject>& e : entered) {
+        if (GameObject* go = e.get()) {
+            ExecuteEvents::Execute<IPointerEnterHandler>(go, data_,
+                                                         &IPointerEnterHandler::OnPointerEnter);
+        }
     }
 }
 

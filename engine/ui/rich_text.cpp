@@ -64,6 +64,7 @@ bool ReadTag(std::string_view body, Tag& tag) {
         value = Unquote(value);
         int n = 0;
         auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
+        tag.size = n;
         return ec == std::errc() && end == value.data() + value.size() && n > 0;
     }
     return false;

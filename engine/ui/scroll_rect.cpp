@@ -58,7 +58,7 @@ ScrollRect::~ScrollRect() {
 
 RectTransform* ScrollRect::viewRect() const {
     if (RectTransform* v = viewport_.get()) return v;
-    return dynamic_cast<RectTransform*>(transform());
+    return RectTransform::From(transform());
 }
 
 void ScrollRect::ConnectScrollbar(Ref<Scrollbar>& slot, Event<float>::Connection& connection,

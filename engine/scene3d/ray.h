@@ -1,0 +1,20 @@
+// Ray: a half line from an origin along a unit direction, as cameras produce and ray casts take.
+#pragma once
+
+#include "engine/core/math/vector3.h"
+
+namespace engine {
+
+struct Ray {
+    Vector3 origin;
+    Vector3 direction = Vector3::forward();
+
+    constexpr Ray() = default;
+    // The direction is normalised (a zero direction stays zero and hits nothing).
+    Ray(Vector3 origin_, Vector3 direction_)
+        : origin(origin_), direction(direction_.normalized()) {}
+
+    Vector3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
+}  // namespace engine
