@@ -13,7 +13,6 @@
 #include "engine/platform/screen.h"
 #include "engine/render/render_device.h"
 #include "engine/time/engine.h"
-#include "engine/ui/pointer_input.h"
 #include "engine/ui/ui_renderer.h"
 
 namespace engine {
@@ -71,20 +70,9 @@ void DesktopShell::PumpEvents() {
 }
 
 void DesktopShell::HandleEvent(const SDL_Event& event) {
-    // The interface follows the one pointer Input already works out (mouse button 0, or the first
-    // finger), event by event, so a press and a release within one frame both reach it.
-    const bool wasHeld = Input::GetMouseButton(0);
-    const Vector3 before = Input::mousePosition();
+    // The window feeds the polled Input, which the interface's event system reads at the frame's
+    // input step, so nothing more is needed here.
     window_->HandleEvent(event);
-    const bool held = Input::GetMouseButton(0);
-    const Vector3 now = Input::mousePosition();
-    const Vector2 point(now.x, now.y);
-    if (held && !wasHeld)
-        PointerInput::InjectPress(point);
-    else if (!held && wasHeld)
-        PointerInput::InjectRelease(point);
-    else if (now.x != before.x || now.y != before.y)
-        PointerInput::InjectMove(point);
 }
 
 void DesktopShell::DrawFrame() {

@@ -62,7 +62,6 @@ class DesktopShellTest : public ::testing::Test {
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
         journal.clear();
         Input::Reset();
-        PointerInput::Reset();
     }
 
     SDL_Event Mouse(Uint32 type, int x, int y) const {
@@ -108,14 +107,13 @@ TEST_F(DesktopShellTest, WindowPointsReachInputAndThePointerInLogicalPixels) {
     // The 540 × 1080 window shows the 1080 × 2160 screen at half size: a window point (x, y)
     // is the logical point (2x, 2160 - 2y).
     shell->HandleEvent(Mouse(SDL_MOUSEMOTION, 100, 100));
-    PointerSample s = PointerInput::Peek();
-    EXPECT_TRUE(s.present);
+    PointerSample s = PointerInput::Read();
     EXPECT_FALSE(s.held);
     ExpectAt(s, 200, 1960);
 
     shell->HandleEvent(Mouse(SDL_MOUSEBUTTONDOWN, 270, 540));
     shell->HandleEvent(Mouse(SDL_MOUSEMOTION, 280, 500));
-    s = PointerInput::Peek();
+    s = PointerInput::Read();
     EXPECT_TRUE(s.held);
     EXPECT_TRUE(s.pressedThisFrame);
     ExpectAt(s, 560, 1160);
@@ -123,7 +121,7 @@ TEST_F(DesktopShellTest, WindowPointsReachInputAndThePointerInLogicalPixels) {
 
     // The release in the same frame is an edge of its own, where it happened.
     shell->HandleEvent(Mouse(SDL_MOUSEBUTTONUP, 10, 1070));
-    s = PointerInput::Consume();
+    s = PointerInput::Read();
     EXPECT_FALSE(s.held);
     EXPECT_TRUE(s.pressedThisFrame && s.releasedThisFrame);
     ExpectAt(s, 20, 20);
@@ -134,14 +132,14 @@ TEST_F(DesktopShellTest, WindowPointsReachInputAndThePointerInLogicalPixels) {
     shell->HandleEvent(Finger(SDL_FINGERDOWN, 7, 0.25f, 0.25f));
     shell->HandleEvent(Finger(SDL_FINGERDOWN, 8, 0.9f, 0.9f));
     shell->HandleEvent(Finger(SDL_FINGERMOTION, 8, 0.8f, 0.8f));
-    s = PointerInput::Peek();
+    s = PointerInput::Read();
     EXPECT_TRUE(s.held && s.pressedThisFrame);
     ExpectAt(s, 270, 1620);
     const Touch second = Input::GetTouch(Input::touchCount() - 1);
     EXPECT_NEAR(second.position.x, 864, 0.5f);
     EXPECT_NEAR(second.position.y, 432, 0.5f);
     shell->HandleEvent(Finger(SDL_FINGERUP, 7, 0.5f, 0.5f));
-    s = PointerInput::Peek();
+    s = PointerInput::Read();
     EXPECT_FALSE(s.held);
     EXPECT_TRUE(s.releasedThisFrame);
     ExpectAt(s, 540, 1080);
