@@ -107,7 +107,9 @@ void Emit(View& view, const Corner* poly, int count, Color color, const Texture2
 }
 
 void AddFace(View& view, const Corner (&face)[3], Color color, const Texture2D* texture) {
-    float depth = (face[0].p.z + face[1].p.z + face[2].p.z) / 3.0f;
+    // The farthest corner orders the faces: a large floor or wall then goes before the smaller
+    // things that stand on it or in front of it, which the face's centre would often not do.
+    float depth = std::max({face[0].p.z, face[1].p.z, face[2].p.z});
     if (face[0].p.z > view.zFar && face[1].p.z > view.zFar && face[2].p.z > view.zFar) return;
     Corner clipped[4];
     int n = ClipNear(face, 3, view.zNear, clipped);
@@ -157,8 +159,8 @@ void CollectParticles(View& view, const ParticleSystem& ps) {
         if (c.z < view.zNear || c.z > view.zFar) continue;
         float h = p.size * scale * 0.5f;
         float life = p.lifetime > 0.0f ? std::min(p.age / p.lifetime, 1.0f) : 1.0f;
-        Color color = Clamp01(p.color * Color::LerpUnclamped(Color::white(), end, life) *
-                              material.color);
+        Color color =
+            Clamp01(p.color * Color::LerpUnclamped(Color::white(), end, life) * material.color);
         // A square facing the camera: bottom-left, top-left, top-right, bottom-right.
         Corner quad[4] = {{{c.x - h, c.y - h, c.z}, {0, 0}},
                           {{c.x - h, c.y + h, c.z}, {0, 1}},
@@ -194,10 +196,9 @@ std::vector<ScreenTriangle> Renderer3D::Collect(const Camera& camera) {
         if (!ps->isActiveAndEnabled() || !mask.Contains(ps->gameObject()->layer())) continue;
         CollectParticles(view, *ps);
     }
-    std::stable_sort(view.out.begin(), view.out.end(),
-                     [](const ScreenTriangle& a, const ScreenTriangle& b) {
-                         return a.depth > b.depth;
-                     });
+    std::stable_sort(
+        view.out.begin(), view.out.end(),
+        [](const ScreenTriangle& a, const ScreenTriangle& b) { return a.depth > b.depth; });
     return std::move(view.out);
 }
 
@@ -219,9 +220,7 @@ void Renderer3D::Draw(RenderDevice& device, const std::vector<ScreenTriangle>& t
     }
 }
 
-void Renderer3D::Draw(RenderDevice& device, const Camera& camera) {
-    Draw(device, Collect(camera));
-}
+void Renderer3D::Draw(RenderDevice& device, const Camera& camera) { Draw(device, Collect(camera)); }
 
 void Renderer3D::DrawAll(RenderDevice& device) {
     for (const Ref<Camera>& camera : Camera::allCameras()) {

@@ -2,8 +2,9 @@
 // triangles of every mesh renderer and the billboards of every particle system on a layer the
 // camera sees, drops faces turned away from it, clips them at the near plane, projects them to
 // the logical screen, shades each face flat (ambient light plus each directional light on the
-// face's normal) and sorts them far to near, so that drawing in that order paints nearer faces
-// over farther ones (painter's algorithm).
+// face's normal) and sorts them far to near by their farthest corner, so that drawing in that
+// order paints nearer faces over farther ones (painter's algorithm; faces that cut through each
+// other are not split).
 #pragma once
 
 #include <vector>
@@ -20,7 +21,8 @@ struct ScreenTriangle {
     // Logical screen pixels, origin bottom-left, y up; colour already shaded.
     UIVertex vertices[3];
     const Texture2D* texture = nullptr;
-    // Camera-space depth of the face's centre; larger is farther. Pieces of one face share it.
+    // Camera-space depth of the face's farthest corner (of a billboard's centre); larger is
+    // farther. Pieces of one face cut by the near plane share it.
     float depth = 0.0f;
 };
 
