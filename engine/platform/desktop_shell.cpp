@@ -8,12 +8,10 @@
 #include "engine/core/game_object.h"
 #include "engine/log/debug.h"
 #include "engine/platform/application.h"
-#include "engine/platform/input.h"
 #include "engine/platform/java_bridge.h"
 #include "engine/platform/screen.h"
 #include "engine/render/render_device.h"
 #include "engine/time/engine.h"
-#include "engine/ui/pointer_input.h"
 #include "engine/ui/ui_renderer.h"
 
 namespace engine {
@@ -40,6 +38,7 @@ std::unique_ptr<DesktopShell> DesktopShell::Create(const DesktopShellOptions& op
     });
     shell->window_->closeRequested.Subscribe([] { Engine::RequestQuit(); });
 
+    // The event system reads Input at the end of the input step, after this pump.
     DesktopShell* self = shell.get();
     shell->inputHook_ = Engine::Hook(FramePhase::Input).Subscribe([self] { self->PumpEvents(); });
     shell->messageHook_ = Engine::Hook(FramePhase::NativeMessages).Subscribe([] {
@@ -65,27 +64,7 @@ void DesktopShell::RequestScreenshot(std::string path) {
     screenshotSaved_ = false;
 }
 
-void DesktopShell::PumpEvents() {
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) HandleEvent(event);
-}
-
-void DesktopShell::HandleEvent(const SDL_Event& event) {
-    // The interface follows the one pointer Input already works out (mouse button 0, or the first
-    // finger), event by event, so a press and a release within one frame both reach it.
-    const bool wasHeld = Input::GetMouseButton(0);
-    const Vector3 before = Input::mousePosition();
-    window_->HandleEvent(event);
-    const bool held = Input::GetMouseButton(0);
-    const Vector3 now = Input::mousePosition();
-    const Vector2 point(now.x, now.y);
-    if (held && !wasHeld)
-        PointerInput::InjectPress(point);
-    else if (!held && wasHeld)
-        PointerInput::InjectRelease(point);
-    else if (now.x != before.x || now.y != before.y)
-        PointerInput::InjectMove(point);
-}
+void DesktopShell::PumpEvents() { window_->PumpEvents(); }
 
 void DesktopShell::DrawFrame() {
     device_->BeginFrame(clearColor_);
