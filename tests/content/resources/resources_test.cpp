@@ -85,8 +85,8 @@ TEST_F(ContentResources, TheThreeBattleTracksAreDifferentLoops) {
         ASSERT_TRUE(t);
         EXPECT_GT(t->length(), 4.0f) << "a loop of several bars, not a short effect";
     }
-    for (int a = 0; a < 3; ++a)
-        for (int b = a + 1; b < 3; ++b) {
+    for (std::size_t a = 0; a < 3; ++a)
+        for (std::size_t b = a + 1; b < 3; ++b) {
             const auto da = tracks[a]->data(), db = tracks[b]->data();
             EXPECT_FALSE(std::equal(da.begin(), da.end(), db.begin(), db.end()))
                 << "tracks " << a + 1 << " and " << b + 1;
