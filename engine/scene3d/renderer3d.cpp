@@ -17,12 +17,14 @@
 #include "engine/scene3d/mesh_renderer.h"
 #include "engine/scene3d/particle_system.h"
 #include "engine/scene3d/transform_matrix.h"
+#include "engine/time/engine.h"
 
 namespace engine {
 
 namespace {
 
-Color g_ambient(0.4f, 0.4f, 0.4f, 1.0f);
+constexpr Color kDefaultAmbient(0.4f, 0.4f, 0.4f, 1.0f);
+Color g_ambient = kDefaultAmbient;
 
 // A corner in camera space with its texture coordinate, as clipping carries it.
 struct Corner {
@@ -176,7 +178,15 @@ void CollectParticles(View& view, const ParticleSystem& ps) {
 }  // namespace
 
 Color Renderer3D::ambientLight() { return g_ambient; }
-void Renderer3D::SetAmbientLight(Color color) { g_ambient = color; }
+void Renderer3D::SetAmbientLight(Color color) {
+    // Scenes set their own light; an engine reset (a new test, a fresh start) takes it back.
+    static bool hooked = [] {
+        Engine::resetting().Subscribe([] { g_ambient = kDefaultAmbient; });
+        return true;
+    }();
+    (void)hooked;
+    g_ambient = color;
+}
 
 std::vector<ScreenTriangle> Renderer3D::Collect(const Camera& camera) {
     View view{&camera,

@@ -19,6 +19,7 @@
 #include "engine/scene3d/mesh_renderer.h"
 #include "engine/scene3d/particle_system.h"
 #include "engine/testing/harness.h"
+#include "engine/time/engine.h"
 
 namespace engine {
 namespace {
@@ -65,10 +66,7 @@ class Renderer3DTest : public ::testing::Test {
             camera = go->AddComponent<Camera>();
         });
     }
-    void TearDown() override {
-        Screen::SetSize(1080, 2160);
-        Renderer3D::SetAmbientLight({0.4f, 0.4f, 0.4f, 1});
-    }
+    void TearDown() override { Screen::SetSize(1080, 2160); }
     Ref<MeshRenderer> Shape(PrimitiveType type, Vector3 position, Color color,
                             Vector3 scale = Vector3::one()) {
         auto go = GameObject::Create("Shape");
@@ -228,6 +226,9 @@ TEST_F(Renderer3DTest, LightsShadeFacesByTheirDirection) {
     for (const ScreenTriangle& t : Renderer3D::Collect(*camera)) {
         EXPECT_LE(t.vertices[0].color.r, 1.0f);
     }
+    // The scene's ambient light does not outlive an engine reset.
+    Engine::Reset();
+    EXPECT_EQ(Renderer3D::ambientLight(), Color(0.4f, 0.4f, 0.4f, 1.0f));
 }
 
 TEST_F(Renderer3DTest, ParticlesAreSquaresFacingTheCamera) {
