@@ -1,0 +1,92 @@
+// BasePanel: the base of the main screen's modal panels. It gives each of them the same entrance
+// and exit animation (chosen per panel), a busy flag that drops a show or hide during an animation,
+// a background that closes the panel, the shared UIMain::IsShowPanel flag and one after-hide
+// action.
+#pragma once
+
+#include <any>
+#include <functional>
+
+#include "engine/core/component.h"
+#include "engine/core/math/vector3.h"
+#include "engine/tween/tween.h"
+
+namespace engine {
+class Button;
+class CanvasGroup;
+class Transform;
+}  // namespace engine
+
+// How a panel enters and leaves.
+enum class PanelEasing : int {
+    None = 0,
+    LeftSlide = 1,
+    RightSlide = 2,
+    TopSlide = 3,
+    BottomSlide = 4,
+    Zoom = 5,
+    Fade = 6,
+};
+
+class BasePanel : public engine::Component {
+  public:
+    // Editor values. A click on the black mask hides the panel; without content the panel's own
+    // transform animates.
+    engine::Ref<engine::Button> m_BlackMask;
+    engine::Ref<engine::Transform> m_PanelContent;
+    PanelEasing m_LastEasing = PanelEasing::None;
+
+    // The content's canvas group, found or added at the first fade.
+    engine::Ref<engine::CanvasGroup> canvasGroup;
+    // The content's rest position and scale, cached at the first show.
+    engine::Vector3 originalLocalPosition;
+    engine::Vector3 originalLocalScale = engine::Vector3::one();
+    // The duration of the last show.
+    float lastDuration = 0.0f;
+    // Runs once after the next completed hide, then is dropped.
+    std::function<void()> mHideCallback;
+    bool HasOriginalData = false;
+
+    // True while a show or hide animation runs; a Show or Hide arriving then is dropped.
+    bool Running() const { return running; }
+
+    // Shows the panel with its easing. `dest` is the end position of a slide or the end scale of
+    // a zoom; the zero vector means the cached rest position or scale. The panel is inactive while
+    // BeforeShow fills it, and OnShowComplete follows the end of the animation; both receive
+    // `callbackParam`.
+    void Show(std::any callbackParam = {}, float duration = 0.6f,
+              engine::Vector3 dest = engine::Vector3::zero());
+    // Hides the panel with its easing, then runs the after-hide action once.
+    void Hide(float duration = 0.3f);
+
+    // Called by nothing in the game, offered for panels that want them.
+    void SetHideCallback(std::function<void()> action) { mHideCallback = std::move(action); }
+    void HideFromLast() { Hide(lastDuration); }
+    // Deactivates the panel at once, back at its rest position and scale, without the after-hide
+    // action. A show or hide animation still running is dropped with it.
+    void HideImmediately();
+
+  protected:
+    BasePanel() = default;
+
+    // The subclass's own start-up (binding its buttons and toggles).
+    virtual void ChildStart() = 0;
+    // Fills the panel before it becomes visible.
+    virtual void BeforeShow(std::any param) = 0;
+    // Runs when the show animation has ended.
+    virtual void OnShowComplete(std::any param) = 0;
+
+    void Start() override;
+
+  private:
+    engine::Transform* GetContentTransform();
+    engine::CanvasGroup* GetCanvasGroup(engine::Transform* content);
+    // The point just outside the screen edge on the side of a slide; zero for other easings.
+    engine::Vector3 GetEasingDestination(PanelEasing easing, engine::Transform* content) const;
+    // The end of a hide: not running any more, then the after-hide action once.
+    void FinishHide();
+
+    bool running = false;
+    // The show or hide animation in progress, so that HideImmediately can drop it.
+    engine::Tween current;
+};
