@@ -5,6 +5,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/log/debug.h"
 #include "engine/platform/desktop_shell.h"
+#include "engine/scene3d/renderer3d.h"
 #include "engine/storage/prefs.h"
 #include "engine/time/engine.h"
 
@@ -18,6 +19,9 @@ int main() {
         engine::Prefs::Close();
         return 1;
     }
+    // The 3D scene of the battle draws under the interface.
+    shell->scenePass.Subscribe(
+        [](engine::RenderDevice& device) { engine::Renderer3D::DrawAll(device); });
     RegisterContent();
     engine::SceneManager::LoadScene(0);
     return engine::Engine::Run();

@@ -8,7 +8,6 @@
 #include "engine/core/game_object.h"
 #include "engine/log/debug.h"
 #include "engine/platform/application.h"
-#include "engine/platform/input.h"
 #include "engine/platform/java_bridge.h"
 #include "engine/platform/screen.h"
 #include "engine/render/render_device.h"
@@ -39,6 +38,7 @@ std::unique_ptr<DesktopShell> DesktopShell::Create(const DesktopShellOptions& op
     });
     shell->window_->closeRequested.Subscribe([] { Engine::RequestQuit(); });
 
+    // The event system reads Input at the end of the input step, after this pump.
     DesktopShell* self = shell.get();
     shell->inputHook_ = Engine::Hook(FramePhase::Input).Subscribe([self] { self->PumpEvents(); });
     shell->messageHook_ = Engine::Hook(FramePhase::NativeMessages).Subscribe([] {
@@ -64,16 +64,7 @@ void DesktopShell::RequestScreenshot(std::string path) {
     screenshotSaved_ = false;
 }
 
-void DesktopShell::PumpEvents() {
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) HandleEvent(event);
-}
-
-void DesktopShell::HandleEvent(const SDL_Event& event) {
-    // The window feeds the polled Input, which the interface's event system reads at the frame's
-    // input step, so nothing more is needed here.
-    window_->HandleEvent(event);
-}
+void DesktopShell::PumpEvents() { window_->PumpEvents(); }
 
 void DesktopShell::DrawFrame() {
     device_->BeginFrame(clearColor_);

@@ -1,5 +1,5 @@
 // DesktopShell: the glue between the desktop and the frame loop. It owns the window and its
-// render device, pumps the window's events into Input and the interface's pointer each frame,
+// render device, pumps the window's events into Input at the start of each frame's input step,
 // delivers the native messages, draws the frame (the 3D pass, then the canvases) and presents it,
 // installs the sound device, and turns focus changes and the window's close into the engine's
 // focus and quit sequence. merge_range and the window sample programs are built on it.
@@ -11,8 +11,6 @@
 #include "engine/core/math/color.h"
 #include "engine/platform/sdl_window.h"
 #include "engine/time/event.h"
-
-union SDL_Event;
 
 namespace engine {
 
@@ -30,9 +28,8 @@ struct DesktopShellOptions {
 class DesktopShell {
   public:
     // Opens the window and its renderer, sets the logical screen size, installs the sound device
-    // and subscribes to the frame loop's input, native-message and render steps. Make the shell
-    // before the first canvas or event system exists, so that each frame's events reach the
-    // pointer before the event system reads it. Null (and logged) when no window opens.
+    // and subscribes to the frame loop's input, native-message and render steps. Null (and
+    // logged) when no window opens.
     static std::unique_ptr<DesktopShell> Create(const DesktopShellOptions& options = {});
     // Leaves the frame loop's steps, closes the sound device, the renderer and the window.
     ~DesktopShell();
@@ -51,11 +48,6 @@ class DesktopShell {
     // True once the last requested screenshot was written; false while it is pending or when
     // writing failed (logged).
     bool screenshotSaved() const { return screenshotSaved_; }
-
-    // Handles one window event: the window's own handling (Input, focus, close), then the
-    // interface pointer follows Input's button 0 and pointer position. Public for tests, which
-    // feed events directly.
-    void HandleEvent(const SDL_Event& event);
 
     // Delivers one native message to the active scene object of that name; false when there is
     // none. A missing method is logged by the object.

@@ -15,6 +15,7 @@
 namespace engine {
 
 class Camera;
+class ParticleSystem;
 class Texture2D;
 
 struct ScreenTriangle {
@@ -37,6 +38,12 @@ class Renderer3D {
     static void Draw(RenderDevice& device, const Camera& camera);
     // Every enabled camera on an active object, lowest depth first.
     static void DrawAll(RenderDevice& device);
+
+    // A particle system inside the interface, whose world positions are screen pixels: its
+    // billboards flat on the screen in the order of its particles, for the interface's walk to
+    // draw in its place among the graphics. Such a system belongs on a layer no camera draws.
+    static std::vector<ScreenTriangle> CollectScreenSpace(const ParticleSystem& system);
+    static void DrawScreenSpace(RenderDevice& device, const ParticleSystem& system);
 
     // Light that every lit face gets whatever its direction; grey 0.4 unless changed.
     static Color ambientLight();

@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/log/debug.h"
 #include "engine/platform/screen.h"
+#include "engine/scene3d/camera.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/detail/ui_frame_hooks.h"
 #include "engine/ui/layout_rebuilder.h"
@@ -52,6 +53,9 @@ void Canvas::SetScaleFactor(float factor) {
     scaleFactor_ = std::max(factor, 0.01f);
     FitToScreen();
 }
+
+Camera* Canvas::worldCamera() const { return worldCamera_.get(); }
+void Canvas::SetWorldCamera(Camera* camera) { worldCamera_ = camera; }
 
 RectTransform* Canvas::rectTransform() const { return RectTransform::From(transform()); }
 

@@ -14,7 +14,10 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture2d.h"
+#include "game/core/game_config.h"
 #include "game/data/config_table.h"
+#include "game/services/ad_manager_settings.h"
+#include "game/services/audio_manager_sources.h"
 
 namespace {
 
@@ -85,12 +88,23 @@ TEST_F(ContentResources, TheThreeBattleTracksAreDifferentLoops) {
         ASSERT_TRUE(t);
         EXPECT_GT(t->length(), 4.0f) << "a loop of several bars, not a short effect";
     }
-    for (int a = 0; a < 3; ++a)
-        for (int b = a + 1; b < 3; ++b) {
+    for (std::size_t a = 0; a < 3; ++a)
+        for (std::size_t b = a + 1; b < 3; ++b) {
             const auto da = tracks[a]->data(), db = tracks[b]->data();
             EXPECT_FALSE(std::equal(da.begin(), da.end(), db.begin(), db.end()))
                 << "tracks " << a + 1 << " and " << b + 1;
         }
+}
+
+}  // namespace
+
+namespace {
+
+// The start-up code finds its three settings assets once the content is registered.
+TEST_F(ContentResources, SettingsAssetsAreRegistered) {
+    EXPECT_TRUE(Resources::Load<AdManagerSettings>("AdManagerSettings"));
+    EXPECT_TRUE(Resources::Load<AudioManagerSources>("AudioManagerSources"));
+    EXPECT_TRUE(Resources::Load<GameConfig>("GameConfig"));
 }
 
 }  // namespace

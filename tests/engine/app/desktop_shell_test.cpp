@@ -1,5 +1,5 @@
-// The desktop shell in-process, on a hidden window of the dummy video driver: window events reach
-// Input and the interface pointer in logical pixels, focus changes reach the game once per change,
+// The desktop shell in-process, on a hidden window of the dummy video driver: queued window events
+// reach the event system in the frame they arrive, focus changes reach the game once per change,
 // closing the window runs the quit sequence with the store committed, and native messages reach
 // the named scene object.
 #include "engine/platform/desktop_shell.h"
@@ -21,7 +21,11 @@
 #include "engine/storage/prefs.h"
 #include "engine/testing/harness.h"
 #include "engine/time/engine.h"
-#include "engine/ui/pointer_input.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 
 namespace engine {
 namespace {
@@ -77,13 +81,6 @@ class DesktopShellTest : public ::testing::Test {
         }
         return e;
     }
-    SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) const {
-        SDL_Event e{};
-        e.type = type;
-        e.tfinger.fingerId = id;
-        e.tfinger.x = x, e.tfinger.y = y;
-        return e;
-    }
     SDL_Event Window(Uint8 what) const {
         SDL_Event e{};
         e.type = SDL_WINDOWEVENT;
@@ -98,59 +95,43 @@ class DesktopShellTest : public ::testing::Test {
     Journal journal;
 };
 
-void ExpectAt(const PointerSample& s, float x, float y) {
-    EXPECT_NEAR(s.position.x, x, 0.5f);
-    EXPECT_NEAR(s.position.y, y, 0.5f);
-}
-
-TEST_F(DesktopShellTest, WindowPointsReachInputAndThePointerInLogicalPixels) {
-    // The 540 × 1080 window shows the 1080 × 2160 screen at half size: a window point (x, y)
-    // is the logical point (2x, 2160 - 2y).
-    shell->HandleEvent(Mouse(SDL_MOUSEMOTION, 100, 100));
-    PointerSample s = PointerInput::Read();
-    EXPECT_FALSE(s.held);
-    ExpectAt(s, 200, 1960);
-
-    shell->HandleEvent(Mouse(SDL_MOUSEBUTTONDOWN, 270, 540));
-    shell->HandleEvent(Mouse(SDL_MOUSEMOTION, 280, 500));
-    s = PointerInput::Read();
-    EXPECT_TRUE(s.held);
-    EXPECT_TRUE(s.pressedThisFrame);
-    ExpectAt(s, 560, 1160);
-    EXPECT_TRUE(Input::GetMouseButtonDown(0));
-
-    // The release in the same frame is an edge of its own, where it happened.
-    shell->HandleEvent(Mouse(SDL_MOUSEBUTTONUP, 10, 1070));
-    s = PointerInput::Read();
-    EXPECT_FALSE(s.held);
-    EXPECT_TRUE(s.pressedThisFrame && s.releasedThisFrame);
-    ExpectAt(s, 20, 20);
-    EXPECT_TRUE(Input::GetMouseButtonUp(0));
-
-    // Next frame: the first finger drives the pointer; a second finger does not move it.
+TEST_F(DesktopShellTest, WindowEventsReachTheEventSystemInTheFrameTheyArrive) {
+    // A button of 200 × 200 at the logical screen's centre, which the 540 × 1080 window shows at
+    // half size around the window point (270, 540).
+    int clicks = 0;
+    harness.LoadScene([&clicks] {
+        Ref<GameObject> canvas = GameObject::Create<RectTransform>("Canvas");
+        canvas->AddComponent<Canvas>();
+        Ref<GameObject> go = GameObject::Create<RectTransform>("Button", canvas->transform());
+        static_cast<RectTransform*>(go->transform())->SetSizeDelta({200, 200});
+        go->AddComponent<Image>();
+        go->AddComponent<Button>()->onClick.Subscribe([&clicks] { ++clicks; });
+        GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+    });
     harness.Step();
-    shell->HandleEvent(Finger(SDL_FINGERDOWN, 7, 0.25f, 0.25f));
-    shell->HandleEvent(Finger(SDL_FINGERDOWN, 8, 0.9f, 0.9f));
-    shell->HandleEvent(Finger(SDL_FINGERMOTION, 8, 0.8f, 0.8f));
-    s = PointerInput::Read();
-    EXPECT_TRUE(s.held && s.pressedThisFrame);
-    ExpectAt(s, 270, 1620);
-    const Touch second = Input::GetTouch(Input::touchCount() - 1);
-    EXPECT_NEAR(second.position.x, 864, 0.5f);
-    EXPECT_NEAR(second.position.y, 432, 0.5f);
-    shell->HandleEvent(Finger(SDL_FINGERUP, 7, 0.5f, 0.5f));
-    s = PointerInput::Read();
-    EXPECT_FALSE(s.held);
-    EXPECT_TRUE(s.releasedThisFrame);
-    ExpectAt(s, 540, 1080);
+    const struct {
+        int x, y, clicks;
+    } cases[] = {{270, 540, 1}, {300, 580, 2}, {10, 10, 2}, {270, 700, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+        for (Uint32 type :
+             {Uint32(SDL_MOUSEMOTION), Uint32(SDL_MOUSEBUTTONDOWN), Uint32(SDL_MOUSEBUTTONUP)}) {
+            SDL_Event e = Mouse(type, c.x, c.y);
+            SDL_PushEvent(&e);
+        }
+        harness.Step();
+        EXPECT_EQ(clicks, c.clicks) << "a click queued before the frame is handled in it";
+        EXPECT_NEAR(Input::mousePosition().x, static_cast<float>(2 * c.x), 0.5f);
+        EXPECT_NEAR(Input::mousePosition().y, static_cast<float>(2160 - 2 * c.y), 0.5f);
+    }
 }
 
 TEST_F(DesktopShellTest, FocusChangesReachTheGameOncePerChange) {
-    shell->HandleEvent(Window(SDL_WINDOWEVENT_FOCUS_GAINED));  // already focused at start
-    shell->HandleEvent(Window(SDL_WINDOWEVENT_FOCUS_LOST));
+    shell->window().HandleEvent(Window(SDL_WINDOWEVENT_FOCUS_GAINED));  // already focused at start
+    shell->window().HandleEvent(Window(SDL_WINDOWEVENT_FOCUS_LOST));
     EXPECT_FALSE(Application::isFocused());
-    shell->HandleEvent(Window(SDL_WINDOWEVENT_FOCUS_LOST));
-    shell->HandleEvent(Window(SDL_WINDOWEVENT_FOCUS_GAINED));
+    shell->window().HandleEvent(Window(SDL_WINDOWEVENT_FOCUS_LOST));
+    shell->window().HandleEvent(Window(SDL_WINDOWEVENT_FOCUS_GAINED));
     EXPECT_TRUE(Application::isFocused());
     EXPECT_EQ(journal, (Journal{"focus lost", "focus"}));
 }

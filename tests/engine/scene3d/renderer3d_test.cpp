@@ -19,6 +19,7 @@
 #include "engine/scene3d/mesh_renderer.h"
 #include "engine/scene3d/particle_system.h"
 #include "engine/testing/harness.h"
+#include "engine/time/engine.h"
 
 namespace engine {
 namespace {
@@ -65,10 +66,7 @@ class Renderer3DTest : public ::testing::Test {
             camera = go->AddComponent<Camera>();
         });
     }
-    void TearDown() override {
-        Screen::SetSize(1080, 2160);
-        Renderer3D::SetAmbientLight({0.4f, 0.4f, 0.4f, 1});
-    }
+    void TearDown() override { Screen::SetSize(1080, 2160); }
     Ref<MeshRenderer> Shape(PrimitiveType type, Vector3 position, Color color,
                             Vector3 scale = Vector3::one()) {
         auto go = GameObject::Create("Shape");
@@ -228,6 +226,9 @@ TEST_F(Renderer3DTest, LightsShadeFacesByTheirDirection) {
     for (const ScreenTriangle& t : Renderer3D::Collect(*camera)) {
         EXPECT_LE(t.vertices[0].color.r, 1.0f);
     }
+    // The scene's ambient light does not outlive an engine reset.
+    Engine::Reset();
+    EXPECT_EQ(Renderer3D::ambientLight(), Color(0.4f, 0.4f, 0.4f, 1.0f));
 }
 
 TEST_F(Renderer3DTest, ParticlesAreSquaresFacingTheCamera) {
@@ -255,6 +256,35 @@ TEST_F(Renderer3DTest, ParticlesAreSquaresFacingTheCamera) {
         }
     }
     EXPECT_NEAR(maxY - minY, kH * 0.1f, 1e-2f);
+}
+
+TEST_F(Renderer3DTest, InterfaceParticlesDrawFlatAtTheirScreenPixels) {
+    // A merge sparkle in a grid cell: world positions are screen pixels.
+    auto cell = GameObject::Create("Cell");
+    cell->transform()->SetPosition({50, 100, 0});
+    cell->transform()->SetLocalScale({2, 2, 2});
+    Ref<ParticleSystem> ps =
+        GameObject::Create("Sparkle", cell->transform())->AddComponent<ParticleSystem>();
+    ps->main().startSpeed = 0.0f;
+    ps->main().rateOverTime = 0.0f;
+    ps->main().burstCount = 1;
+    ps->main().startSize = 10.0f;
+    ps->Play();
+    harness.Step();
+    auto tris = Renderer3D::CollectScreenSpace(*ps);
+    ASSERT_EQ(tris.size(), 2u);
+    float minX = 1e9f, maxX = -1e9f;
+    for (const ScreenTriangle& t : tris) {
+        for (const UIVertex& v : t.vertices) {
+            minX = std::min(minX, v.position.x);
+            maxX = std::max(maxX, v.position.x);
+            EXPECT_NEAR(std::fabs(v.position.y - 100.0f), 10.0f, 1e-3f);
+        }
+    }
+    EXPECT_NEAR(minX, 40.0f, 1e-3f);  // 10 × the cell's scale of 2, centred on x = 50
+    EXPECT_NEAR(maxX, 60.0f, 1e-3f);
+    cell->SetActive(false);
+    EXPECT_TRUE(Renderer3D::CollectScreenSpace(*ps).empty());
 }
 
 TEST_F(Renderer3DTest, DrawnFrameShowsTheNearerObjectInFront) {
