@@ -6,9 +6,8 @@
 namespace engine {
 
 void AnimationClip::AddEvent(AnimationEvent event) {
-    auto at = std::upper_bound(
-        events_.begin(), events_.end(), event.time,
-        [](float t, const AnimationEvent& e) { return t < e.time; });
+    auto at = std::upper_bound(events_.begin(), events_.end(), event.time,
+                               [](float t, const AnimationEvent& e) { return t < e.time; });
     events_.insert(at, std::move(event));
 }
 

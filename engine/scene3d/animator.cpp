@@ -123,9 +123,15 @@ bool Animator::Holds(const AnimatorStateTransition& t) const {
         float number = type == Type::Int ? static_cast<float>(v.i) : v.f;
         bool ok = false;
         switch (c.mode) {
-            case AnimatorConditionMode::If: ok = type == Type::Trigger && v.trigger; break;
-            case AnimatorConditionMode::Greater: ok = type != Type::Trigger && number > c.threshold; break;
-            case AnimatorConditionMode::Less: ok = type != Type::Trigger && number < c.threshold; break;
+            case AnimatorConditionMode::If:
+                ok = type == Type::Trigger && v.trigger;
+                break;
+            case AnimatorConditionMode::Greater:
+                ok = type != Type::Trigger && number > c.threshold;
+                break;
+            case AnimatorConditionMode::Less:
+                ok = type != Type::Trigger && number < c.threshold;
+                break;
             case AnimatorConditionMode::Equals:
                 ok = type == Type::Int && v.i == static_cast<int>(std::lround(c.threshold));
                 break;

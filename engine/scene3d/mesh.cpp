@@ -64,9 +64,8 @@ Mesh MakeCylinder() {
         Vector3 t0 = OnCircle(i, r, 1), t1 = OnCircle(i + 1, r, 1);
         float u0 = static_cast<float>(i) / kRoundSegments;
         float u1 = static_cast<float>(i + 1) / kRoundSegments;
-        // The angle grows counter-clockwise seen from above, so from outside the side runs from
-        // the later corner to the earlier one.
-        AddFace(m, b1, t1, t0, b0, {u0, 0}, {u1, 1});
+        // Seen from outside, the angle grows to the right (left-handed: x right, z forward).
+        AddFace(m, b0, t0, t1, b1, {u0, 0}, {u1, 1});
         Vector3 top(0, 1, 0), bottom(0, -1, 0);
         AddTriangle(m, top, t1, t0, {0.5f, 0.5f}, {0.5f, 1}, {0.5f, 0});
         AddTriangle(m, bottom, b0, b1, {0.5f, 0.5f}, {0.5f, 0}, {0.5f, 1});
@@ -93,8 +92,8 @@ Mesh MakeSphere() {
                         1.0f - static_cast<float>(ring + 1) / rings);
             Vector2 uv1(static_cast<float>(seg + 1) / kRoundSegments,
                         1.0f - static_cast<float>(ring) / rings);
-            // Same turning sense as the cylinder's side: bottom-left is the later segment.
-            AddFace(m, c, b, a, d, uv0, uv1);
+            // As on the cylinder's side, the segment angle grows to the right seen from outside.
+            AddFace(m, d, a, b, c, uv0, uv1);
         }
     }
     return m;
@@ -108,10 +107,14 @@ std::shared_ptr<const Mesh> Mesh::Primitive(PrimitiveType type) {
     static const auto cylinder = std::make_shared<const Mesh>(MakeCylinder());
     static const auto sphere = std::make_shared<const Mesh>(MakeSphere());
     switch (type) {
-        case PrimitiveType::Cube: return cube;
-        case PrimitiveType::Quad: return quad;
-        case PrimitiveType::Cylinder: return cylinder;
-        case PrimitiveType::Sphere: return sphere;
+        case PrimitiveType::Cube:
+            return cube;
+        case PrimitiveType::Quad:
+            return quad;
+        case PrimitiveType::Cylinder:
+            return cylinder;
+        case PrimitiveType::Sphere:
+            return sphere;
     }
     return cube;
 }

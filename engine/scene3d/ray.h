@@ -11,7 +11,8 @@ struct Ray {
 
     constexpr Ray() = default;
     // The direction is normalised (a zero direction stays zero and hits nothing).
-    Ray(Vector3 origin_, Vector3 direction_) : origin(origin_), direction(direction_.normalized()) {}
+    Ray(Vector3 origin_, Vector3 direction_)
+        : origin(origin_), direction(direction_.normalized()) {}
 
     Vector3 GetPoint(float distance) const { return origin + direction * distance; }
 };

@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/layer_mask.h"
 #include "engine/core/transform.h"
+#include "engine/platform/screen.h"
 #include "engine/scene3d/camera.h"
 #include "engine/scene3d/detail/instance_list.h"
 #include "engine/scene3d/light.h"
@@ -16,12 +17,14 @@
 #include "engine/scene3d/mesh_renderer.h"
 #include "engine/scene3d/particle_system.h"
 #include "engine/scene3d/transform_matrix.h"
+#include "engine/time/engine.h"
 
 namespace engine {
 
 namespace {
 
-Color g_ambient(0.4f, 0.4f, 0.4f, 1.0f);
+constexpr Color kDefaultAmbient(0.4f, 0.4f, 0.4f, 1.0f);
+Color g_ambient = kDefaultAmbient;
 
 // A corner in camera space with its texture coordinate, as clipping carries it.
 struct Corner {
@@ -29,8 +32,10 @@ struct Corner {
     Vector2 uv;
 };
 
+// What faces are projected for: a camera, or the interface's screen space (no camera), where
+// world positions are already screen pixels.
 struct View {
-    const Camera& camera;
+    const Camera* camera;
     Matrix4x4 worldToCamera;
     Vector3 position;
     Vector3 forward;
@@ -87,7 +92,7 @@ void Emit(View& view, const Corner* poly, int count, Color color, const Texture2
     Vector3 s[4];
     bool left = true, right = true, below = true, above = true;
     for (int i = 0; i < count; ++i) {
-        s[i] = view.camera.CameraToScreen(poly[i].p);
+        s[i] = view.camera ? view.camera->CameraToScreen(poly[i].p) : poly[i].p;
         left = left && s[i].x < 0.0f;
         right = right && s[i].x > view.width;
         below = below && s[i].y < 0.0f;
@@ -107,7 +112,9 @@ void Emit(View& view, const Corner* poly, int count, Color color, const Texture2
 }
 
 void AddFace(View& view, const Corner (&face)[3], Color color, const Texture2D* texture) {
-    float depth = (face[0].p.z + face[1].p.z + face[2].p.z) / 3.0f;
+    // The farthest corner orders the faces: a large floor or wall then goes before the smaller
+    // things that stand on it or in front of it, which the face's centre would often not do.
+    float depth = std::max({face[0].p.z, face[1].p.z, face[2].p.z});
     if (face[0].p.z > view.zFar && face[1].p.z > view.zFar && face[2].p.z > view.zFar) return;
     Corner clipped[4];
     int n = ClipNear(face, 3, view.zNear, clipped);
@@ -132,7 +139,7 @@ void CollectMesh(View& view, const MeshRenderer& renderer, const Mesh& mesh) {
         if (mirrored) normal = -normal;
         if (normal.sqrMagnitude() < 1e-20f) continue;
         normal = normal.normalized();
-        Vector3 toViewer = view.camera.orthographic() ? -view.forward : view.position - w[0];
+        Vector3 toViewer = view.camera->orthographic() ? -view.forward : view.position - w[0];
         if (Vector3::Dot(normal, toViewer) <= 0.0f) continue;
         Corner face[3];
         for (int k = 0; k < 3; ++k) {
@@ -157,8 +164,8 @@ void CollectParticles(View& view, const ParticleSystem& ps) {
         if (c.z < view.zNear || c.z > view.zFar) continue;
         float h = p.size * scale * 0.5f;
         float life = p.lifetime > 0.0f ? std::min(p.age / p.lifetime, 1.0f) : 1.0f;
-        Color color = Clamp01(p.color * Color::LerpUnclamped(Color::white(), end, life) *
-                              material.color);
+        Color color =
+            Clamp01(p.color * Color::LerpUnclamped(Color::white(), end, life) * material.color);
         // A square facing the camera: bottom-left, top-left, top-right, bottom-right.
         Corner quad[4] = {{{c.x - h, c.y - h, c.z}, {0, 0}},
                           {{c.x - h, c.y + h, c.z}, {0, 1}},
@@ -171,10 +178,18 @@ void CollectParticles(View& view, const ParticleSystem& ps) {
 }  // namespace
 
 Color Renderer3D::ambientLight() { return g_ambient; }
-void Renderer3D::SetAmbientLight(Color color) { g_ambient = color; }
+void Renderer3D::SetAmbientLight(Color color) {
+    // Scenes set their own light; an engine reset (a new test, a fresh start) takes it back.
+    static bool hooked = [] {
+        Engine::resetting().Subscribe([] { g_ambient = kDefaultAmbient; });
+        return true;
+    }();
+    (void)hooked;
+    g_ambient = color;
+}
 
 std::vector<ScreenTriangle> Renderer3D::Collect(const Camera& camera) {
-    View view{camera,
+    View view{&camera,
               camera.worldToCameraMatrix(),
               camera.transform()->position(),
               camera.transform()->forward(),
@@ -194,10 +209,9 @@ std::vector<ScreenTriangle> Renderer3D::Collect(const Camera& camera) {
         if (!ps->isActiveAndEnabled() || !mask.Contains(ps->gameObject()->layer())) continue;
         CollectParticles(view, *ps);
     }
-    std::stable_sort(view.out.begin(), view.out.end(),
-                     [](const ScreenTriangle& a, const ScreenTriangle& b) {
-                         return a.depth > b.depth;
-                     });
+    std::stable_sort(
+        view.out.begin(), view.out.end(),
+        [](const ScreenTriangle& a, const ScreenTriangle& b) { return a.depth > b.depth; });
     return std::move(view.out);
 }
 
@@ -219,9 +233,27 @@ void Renderer3D::Draw(RenderDevice& device, const std::vector<ScreenTriangle>& t
     }
 }
 
-void Renderer3D::Draw(RenderDevice& device, const Camera& camera) {
-    Draw(device, Collect(camera));
+std::vector<ScreenTriangle> Renderer3D::CollectScreenSpace(const ParticleSystem& system) {
+    constexpr float kUnbounded = 1e30f;
+    View view{nullptr,
+              Matrix4x4::identity(),
+              Vector3::zero(),
+              Vector3::forward(),
+              -kUnbounded,
+              kUnbounded,
+              static_cast<float>(Screen::width()),
+              static_cast<float>(Screen::height()),
+              {},
+              {}};
+    if (system.isActiveAndEnabled()) CollectParticles(view, system);
+    return std::move(view.out);
 }
+
+void Renderer3D::DrawScreenSpace(RenderDevice& device, const ParticleSystem& system) {
+    Draw(device, CollectScreenSpace(system));
+}
+
+void Renderer3D::Draw(RenderDevice& device, const Camera& camera) { Draw(device, Collect(camera)); }
 
 void Renderer3D::DrawAll(RenderDevice& device) {
     for (const Ref<Camera>& camera : Camera::allCameras()) {

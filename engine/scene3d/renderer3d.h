@@ -2,8 +2,9 @@
 // triangles of every mesh renderer and the billboards of every particle system on a layer the
 // camera sees, drops faces turned away from it, clips them at the near plane, projects them to
 // the logical screen, shades each face flat (ambient light plus each directional light on the
-// face's normal) and sorts them far to near, so that drawing in that order paints nearer faces
-// over farther ones (painter's algorithm).
+// face's normal) and sorts them far to near by their farthest corner, so that drawing in that
+// order paints nearer faces over farther ones (painter's algorithm; faces that cut through each
+// other are not split).
 #pragma once
 
 #include <vector>
@@ -14,13 +15,15 @@
 namespace engine {
 
 class Camera;
+class ParticleSystem;
 class Texture2D;
 
 struct ScreenTriangle {
     // Logical screen pixels, origin bottom-left, y up; colour already shaded.
     UIVertex vertices[3];
     const Texture2D* texture = nullptr;
-    // Camera-space depth of the face's centre; larger is farther. Pieces of one face share it.
+    // Camera-space depth of the face's farthest corner (of a billboard's centre); larger is
+    // farther. Pieces of one face cut by the near plane share it.
     float depth = 0.0f;
 };
 
@@ -35,6 +38,12 @@ class Renderer3D {
     static void Draw(RenderDevice& device, const Camera& camera);
     // Every enabled camera on an active object, lowest depth first.
     static void DrawAll(RenderDevice& device);
+
+    // A particle system inside the interface, whose world positions are screen pixels: its
+    // billboards flat on the screen in the order of its particles, for the interface's walk to
+    // draw in its place among the graphics. Such a system belongs on a layer no camera draws.
+    static std::vector<ScreenTriangle> CollectScreenSpace(const ParticleSystem& system);
+    static void DrawScreenSpace(RenderDevice& device, const ParticleSystem& system);
 
     // Light that every lit face gets whatever its direction; grey 0.4 unless changed.
     static Color ambientLight();

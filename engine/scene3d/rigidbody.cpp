@@ -29,10 +29,18 @@ void Rigidbody::SetMass(float value) { mass_ = std::max(value, kMinMass); }
 void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
     if (!Simulated()) return;
     switch (mode) {
-        case ForceMode::Force: pendingAcceleration_ += force / mass_; break;
-        case ForceMode::Acceleration: pendingAcceleration_ += force; break;
-        case ForceMode::Impulse: pendingVelocityChange_ += force / mass_; break;
-        case ForceMode::VelocityChange: pendingVelocityChange_ += force; break;
+        case ForceMode::Force:
+            pendingAcceleration_ += force / mass_;
+            break;
+        case ForceMode::Acceleration:
+            pendingAcceleration_ += force;
+            break;
+        case ForceMode::Impulse:
+            pendingVelocityChange_ += force / mass_;
+            break;
+        case ForceMode::VelocityChange:
+            pendingVelocityChange_ += force;
+            break;
     }
 }
 
@@ -52,8 +60,8 @@ void Rigidbody::Step(float seconds) {
     if (velocity_.sqrMagnitude() > 0.0f) t->SetPosition(t->position() + velocity_ * seconds);
     float spin = angularVelocity_.magnitude();
     if (spin > 0.0f) {
-        Quaternion turn = Quaternion::AngleAxis(spin * seconds * 57.29577951308232f,
-                                                angularVelocity_ / spin);
+        Quaternion turn =
+            Quaternion::AngleAxis(spin * seconds * 57.29577951308232f, angularVelocity_ / spin);
         t->SetRotation((turn * t->rotation()).normalized());
     }
     if (Physics::groundEnabled()) RestOnGround(seconds);

@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/log/debug.h"
 #include "engine/platform/screen.h"
+#include "engine/scene3d/camera.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/detail/ui_frame_hooks.h"
 #include "engine/ui/layout_rebuilder.h"
@@ -53,7 +54,10 @@ void Canvas::SetScaleFactor(float factor) {
     FitToScreen();
 }
 
-RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+Camera* Canvas::worldCamera() const { return worldCamera_.get(); }
+void Canvas::SetWorldCamera(Camera* camera) { worldCamera_ = camera; }
+
+RectTransform* Canvas::rectTransform() const { return RectTransform::From(transform()); }
 
 bool Canvas::isRootCanvas() const {
     for (Transform* t = transform()->parent(); t; t = t->parent()) {

@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/ref.h"
 
 namespace engine {
 
+class Camera;
 class RectTransform;
 
 class Canvas : public Component {
@@ -30,6 +32,11 @@ class Canvas : public Component {
     // Sprite pixels per canvas unit at a sprite's own pixels-per-unit (100 by default).
     float referencePixelsPerUnit() const { return referencePixelsPerUnit_; }
     void SetReferencePixelsPerUnit(float value) { referencePixelsPerUnit_ = value; }
+
+    // The camera the game keeps for its interface (it fits it to the screen). The interface is
+    // drawn straight over the screen whatever the camera says, so nothing here reads it.
+    Camera* worldCamera() const;
+    void SetWorldCamera(Camera* camera);
 
     bool isRootCanvas() const;
     // The outermost canvas above (or this one).
@@ -56,6 +63,7 @@ class Canvas : public Component {
     float scaleFactor_ = 1.0f;
     float referencePixelsPerUnit_ = 100.0f;
     long long enableSequence_ = 0;
+    Ref<Camera> worldCamera_;
 };
 
 }  // namespace engine

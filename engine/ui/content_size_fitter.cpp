@@ -7,7 +7,7 @@
 namespace engine {
 
 void ContentSizeFitter::Fit(int axis) {
-    auto* rt = dynamic_cast<RectTransform*>(transform());
+    auto* rt = RectTransform::From(transform());
     if (!rt || fit_[axis] == FitMode::Unconstrained) return;
     float size = fit_[axis] == FitMode::MinSize ? LayoutUtility::GetMinSize(rt, axis)
                                                 : LayoutUtility::GetPreferredSize(rt, axis);

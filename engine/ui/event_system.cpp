@@ -34,7 +34,7 @@ EventSystem::~EventSystem() { std::erase(Systems(), this); }
 EventSystem* EventSystem::current() { return Systems().empty() ? nullptr : Systems().back(); }
 
 void EventSystem::OnEnable() {
-    detail::UiFrameHooks::EnsureInstalled();
+    detail::UiFrameHooks::MoveEventsToEndOfInput();
     std::erase(Systems(), this);
     Systems().push_back(this);
 }
@@ -57,7 +57,11 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
 
 void EventSystem::Process(const PointerSample& sample) {
     data_.Reset();
-    if (!sample.present) return;
+    // Until the pointer does anything it has no place on the screen to hover.
+    if (!seen_ && !sample.held && !sample.pressedThisFrame && !sample.releasedThisFrame &&
+        sample.position == Vector2::zero()) {
+        return;
+    }
     data_.delta = seen_ ? sample.position - data_.position : Vector2::zero();
     data_.position = sample.position;
     seen_ = true;

@@ -20,7 +20,7 @@ void Graphic::SetColor(Color value) {
     SetVerticesDirty();
 }
 
-RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Graphic::rectTransform() const { return RectTransform::From(transform()); }
 
 Canvas* Graphic::canvas() const { return GetComponentInParent<Canvas>().get(); }
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/detail/ui_components.h"
 #include "engine/ui/detail/ui_matrix.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
@@ -27,9 +28,9 @@ void Walk(Transform* t, const detail::UiMatrix& world, Vector2 point, int canvas
           int sortingOrder, int& depth, std::vector<Hit>& hits) {
     GameObject* go = t->gameObject();
     if (!go->activeSelf()) return;
-    for (int i = 1; i < go->componentCount(); ++i) {
-        auto* b = dynamic_cast<UIBehaviour*>(go->GetComponentAt(i));
-        if (!b || !b->HasRole(UIBehaviour::kGraphic) || !b->enabled()) continue;
+    std::vector<UIBehaviour*> scratch;
+    for (UIBehaviour* b : detail::UiComponents(t, scratch)) {
+        if (!b->HasRole(UIBehaviour::kGraphic) || !b->enabled()) continue;
         auto* g = static_cast<Graphic*>(b);
         int d = depth++;
         if (!g->raycastTarget()) continue;

@@ -8,15 +8,13 @@ namespace engine {
 
 LayoutGroup::LayoutGroup() { AddRole(kLayoutGroup); }
 
-RectTransform* LayoutGroup::rectTransform() const {
-    return dynamic_cast<RectTransform*>(transform());
-}
+RectTransform* LayoutGroup::rectTransform() const { return RectTransform::From(transform()); }
 
 void LayoutGroup::CalculateLayoutInputHorizontal() {
     rectChildren_.clear();
     Transform* t = transform();
     for (int i = 0; i < t->childCount(); ++i) {
-        auto* child = dynamic_cast<RectTransform*>(t->GetChild(i));
+        auto* child = RectTransform::From(t->GetChild(i));
         if (!child || !child->gameObject()->activeInHierarchy()) continue;
         bool ignored = false;
         GameObject* go = child->gameObject();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/ui/detail/ui_components.h"
 #include "engine/ui/layout_interfaces.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_behaviour.h"
@@ -38,7 +39,7 @@ void Calculate(RectTransform* rect, bool horizontal) {
     EnabledComponents(rect, elements);
     if (elements.empty() && !HasLayoutGroup(rect)) return;
     for (int i = 0; i < rect->childCount(); ++i) {
-        Calculate(dynamic_cast<RectTransform*>(rect->GetChild(i)), horizontal);
+        Calculate(RectTransform::From(rect->GetChild(i)), horizontal);
     }
     for (ILayoutElement* e : elements) {
         if (horizontal) {
@@ -68,7 +69,7 @@ void Control(RectTransform* rect, bool horizontal) {
         }
     }
     for (int i = 0; i < rect->childCount(); ++i) {
-        Control(dynamic_cast<RectTransform*>(rect->GetChild(i)), horizontal);
+        Control(RectTransform::From(rect->GetChild(i)), horizontal);
     }
 }
 
@@ -82,15 +83,15 @@ void FindRoots(RectTransform* rect, bool parentIsGroup, std::vector<RectTransfor
     GameObject* go = rect->gameObject();
     if (!go->activeInHierarchy()) return;
     bool controller = false, group = false;
-    for (int i = 1; i < go->componentCount(); ++i) {
-        auto* b = dynamic_cast<UIBehaviour*>(go->GetComponentAt(i));
-        if (!b || !IsController(b)) continue;
+    std::vector<UIBehaviour*> scratch;
+    for (UIBehaviour* b : detail::UiComponents(rect, scratch)) {
+        if (!IsController(b)) continue;
         controller = true;
         group = group || b->HasRole(UIBehaviour::kLayoutGroup);
     }
     if (controller && !parentIsGroup) roots.push_back(rect);
     for (int i = 0; i < rect->childCount(); ++i) {
-        if (auto* child = dynamic_cast<RectTransform*>(rect->GetChild(i))) {
+        if (auto* child = RectTransform::From(rect->GetChild(i))) {
             FindRoots(child, group, roots);
         }
     }

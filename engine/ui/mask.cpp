@@ -8,7 +8,7 @@
 
 namespace engine {
 
-RectTransform* Mask::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Mask::rectTransform() const { return RectTransform::From(transform()); }
 
 Graphic* Mask::graphic() const { return GetComponent<Graphic>().get(); }
 

@@ -1,21 +1,23 @@
-// PointerDriver: every action goes into the pointer state before the frame is run, so the event
-// system reads it in that frame's input step whatever order the frame's hooks were added in.
+// PointerDriver: every action is an input event of the next frame's input step, fed through the
+// harness before the event system reads the pointer.
 #include "engine/ui/pointer_driver.h"
 
+#include "engine/platform/input.h"
 #include "engine/testing/harness.h"
-#include "engine/ui/pointer_input.h"
 
 namespace engine::testing {
 
+PointerDriver::PointerDriver(Harness& harness) : harness_(harness) { Input::Reset(); }
+
 void PointerDriver::Press(Vector2 point) {
     position_ = point;
-    PointerInput::InjectPress(point);
+    harness_.QueueInput([point] { Input::InjectPress(point); });
     harness_.Step();
 }
 
 void PointerDriver::Release(Vector2 point) {
     position_ = point;
-    PointerInput::InjectRelease(point);
+    harness_.QueueInput([point] { Input::InjectRelease(point); });
     harness_.Step();
 }
 
@@ -27,7 +29,7 @@ void PointerDriver::MoveTo(Vector2 point, int frames) {
     for (int i = 1; i <= frames; ++i) {
         Vector2 p = Vector2::LerpUnclamped(start, point,
                                            static_cast<float>(i) / static_cast<float>(frames));
-        PointerInput::InjectMove(p);
+        harness_.QueueInput([p] { Input::InjectMove(p); });
         harness_.Step();
     }
     position_ = point;

@@ -1,6 +1,6 @@
 // PointerDriver: drives the interface from tests, through the event system, at logical screen
-// points: a tap, a press and a release, moves and drags spread over frames. Each action is read
-// by the input step of the next frame, and that frame is run.
+// points: a tap, a press and a release, moves and drags spread over frames. Each action is fed to
+// the platform input in the input step of the next frame, and that frame is run.
 #pragma once
 
 #include "engine/core/math/vector2.h"
@@ -11,7 +11,8 @@ class Harness;
 
 class PointerDriver {
   public:
-    explicit PointerDriver(Harness& harness) : harness_(harness) {}
+    // Starts from a pointer that is up, wherever the last test left it.
+    explicit PointerDriver(Harness& harness);
 
     // Press in one frame, release in the next.
     void Tap(Vector2 point);

@@ -1,46 +1,18 @@
-// PointerInput: one process-wide pointer, cleared with the engine.
+// PointerInput: a view of the platform input's mouse button 0.
 #include "engine/ui/pointer_input.h"
+
+#include "engine/platform/input.h"
 
 namespace engine {
 
-namespace {
-PointerSample& State() {
-    static PointerSample state;
-    return state;
-}
-}  // namespace
-
-void PointerInput::InjectPress(Vector2 position) {
-    PointerSample& s = State();
-    s.position = position;
-    s.present = true;
-    if (!s.held) s.pressedThisFrame = true;
-    s.held = true;
-}
-
-void PointerInput::InjectMove(Vector2 position) {
-    PointerSample& s = State();
-    s.position = position;
-    s.present = true;
-}
-
-void PointerInput::InjectRelease(Vector2 position) {
-    PointerSample& s = State();
-    s.position = position;
-    s.present = true;
-    if (s.held) s.releasedThisFrame = true;
-    s.held = false;
-}
-
-PointerSample PointerInput::Peek() { return State(); }
-
-PointerSample PointerInput::Consume() {
-    PointerSample s = State();
-    State().pressedThisFrame = false;
-    State().releasedThisFrame = false;
+PointerSample PointerInput::Read() {
+    PointerSample s;
+    Vector3 p = Input::mousePosition();
+    s.position = Vector2(p.x, p.y);
+    s.held = Input::GetMouseButton(0);
+    s.pressedThisFrame = Input::GetMouseButtonDown(0);
+    s.releasedThisFrame = Input::GetMouseButtonUp(0);
     return s;
 }
-
-void PointerInput::Reset() { State() = PointerSample(); }
 
 }  // namespace engine

@@ -1,7 +1,7 @@
-// PointerInput: the one pointer the event system follows, as it stands at the start of a frame's
-// input step: its position, whether it is held, and whether it was pressed or released since the
-// last frame (both can happen between two frames). Presses, moves and releases are fed in by the
-// platform's input glue or by tests; the event system reads and clears the edges once a frame.
+// PointerInput: the one pointer the event system follows (mouse button 0, which the first touch
+// also drives), read from the platform's polled input at the frame's input step: its position,
+// whether it is held, and whether it was pressed or released this frame (both can be true when a
+// click fits into one frame).
 #pragma once
 
 #include "engine/core/math/vector2.h"
@@ -13,21 +13,11 @@ struct PointerSample {
     bool held = false;
     bool pressedThisFrame = false;
     bool releasedThisFrame = false;
-    // False until the pointer has been seen anywhere (no hover before that).
-    bool present = false;
 };
 
 class PointerInput {
   public:
-    static void InjectPress(Vector2 position);
-    static void InjectMove(Vector2 position);
-    static void InjectRelease(Vector2 position);
-
-    // The state now, with the edges since the last Consume.
-    static PointerSample Peek();
-    // The state now; the edges are cleared for the next frame.
-    static PointerSample Consume();
-    static void Reset();
+    static PointerSample Read();
 };
 
 }  // namespace engine

@@ -4,6 +4,9 @@
 // are right even for code that only reads the plain Transform.
 #include "engine/ui/rect_transform.h"
 
+#include "engine/core/game_object.h"
+#include "engine/ui/ui_behaviour.h"
+
 namespace engine {
 
 namespace {
@@ -17,7 +20,7 @@ RectTransform::~RectTransform() = default;
 // ---- Frame upkeep ------------------------------------------------------------------------
 
 void RectTransform::ParentFrame(Vector2& reference, Vector2& parentSize) const {
-    const auto* p = dynamic_cast<const RectTransform*>(parent());
+    const RectTransform* p = From(parent());
     if (!p) {
         reference = Vector2::zero();
         parentSize = Vector2::zero();
@@ -92,7 +95,7 @@ void RectTransform::Refresh() const {
 
 void RectTransform::NotifyChildren() const {
     for (int i = 0; i < childCount(); ++i) {
-        auto* child = dynamic_cast<RectTransform*>(GetChild(i));
+        RectTransform* child = From(GetChild(i));
         if (!child) continue;
         // Take over a direct write first, in the old frame, then follow the new one.
         bool changed = child->SyncFrame();
@@ -243,6 +246,28 @@ void RectTransform::GetLocalCorners(Vector3 (&corners)[4]) const {
 void RectTransform::GetWorldCorners(Vector3 (&corners)[4]) const {
     GetLocalCorners(corners);
     for (Vector3& c : corners) c = TransformPoint(c);
+}
+
+// ---- Interface components ----------------------------------------------------------------
+
+const std::vector<UIBehaviour*>& RectTransform::uiBehaviours() const {
+    GameObject* go = gameObject();
+    int count = go ? go->componentCount() : 0;
+    bool valid = count == behaviourComponentCount_;
+    for (std::size_t i = 0; valid && i < behaviourRefs_.size(); ++i)
+        valid = behaviourRefs_[i].get();
+    if (valid) return behaviours_;
+    behaviours_.clear();
+    behaviourRefs_.clear();
+    for (int i = 1; i < count; ++i) {
+        Component* c = go->GetComponentAt(i);
+        if (auto* b = dynamic_cast<UIBehaviour*>(c)) {
+            behaviours_.push_back(b);
+            behaviourRefs_.emplace_back(c);
+        }
+    }
+    behaviourComponentCount_ = count;
+    return behaviours_;
 }
 
 }  // namespace engine

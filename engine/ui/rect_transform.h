@@ -3,6 +3,9 @@
 // anchored position (pivot relative to the anchors) and a size delta (size beyond the anchors).
 #pragma once
 
+#include <typeinfo>
+#include <vector>
+
 #include "engine/core/math/rect.h"
 #include "engine/core/math/vector2.h"
 #include "engine/core/math/vector3.h"
@@ -10,6 +13,8 @@
 #include "engine/core/transform.h"
 
 namespace engine {
+
+class UIBehaviour;
 
 class RectTransform : public Transform {
   public:
@@ -57,6 +62,20 @@ class RectTransform : public Transform {
     void GetLocalCorners(Vector3 (&corners)[4]) const;
     void GetWorldCorners(Vector3 (&corners)[4]) const;
 
+    // The transform as a RectTransform, or null when it is a plain Transform. Cheaper than a
+    // dynamic cast; the interface walks call it for every object.
+    static RectTransform* From(Transform* t) {
+        return t && typeid(*t) == typeid(RectTransform) ? static_cast<RectTransform*>(t) : nullptr;
+    }
+    static const RectTransform* From(const Transform* t) {
+        return t && typeid(*t) == typeid(RectTransform) ? static_cast<const RectTransform*>(t)
+                                                        : nullptr;
+    }
+
+    // The interface components on this object, in component order. Kept between calls and found
+    // again when a component was added or removed.
+    const std::vector<UIBehaviour*>& uiBehaviours() const;
+
     // Brings the local position up to date with the parent's rectangle now. Every accessor does
     // this by itself; it exists for code that reads the plain Transform right after a change.
     void ForceUpdateRectTransforms();
@@ -90,6 +109,10 @@ class RectTransform : public Transform {
     mutable Ref<Transform> syncedParent_;
     mutable const Transform* syncedParentRaw_ = nullptr;
     mutable bool synced_ = false;
+
+    mutable std::vector<UIBehaviour*> behaviours_;
+    mutable std::vector<Ref<Component>> behaviourRefs_;
+    mutable int behaviourComponentCount_ = -1;
 };
 
 }  // namespace engine

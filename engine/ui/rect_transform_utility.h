@@ -5,7 +5,7 @@
 
 #include "engine/core/math/vector2.h"
 #include "engine/core/math/vector3.h"
-#include "engine/ui/bounds.h"
+#include "engine/scene3d/bounds.h"
 
 namespace engine {
 

@@ -58,7 +58,7 @@ ScrollRect::~ScrollRect() {
 
 RectTransform* ScrollRect::viewRect() const {
     if (RectTransform* v = viewport_.get()) return v;
-    return dynamic_cast<RectTransform*>(transform());
+    return RectTransform::From(transform());
 }
 
 void ScrollRect::ConnectScrollbar(Ref<Scrollbar>& slot, Event<float>::Connection& connection,
@@ -235,7 +235,11 @@ void ScrollRect::LateUpdate() {
         Vector2 newVelocity = (content->anchoredPosition() - prevPosition_) / dt;
         velocity_ = Vector2::Lerp(velocity_, newVelocity, dt * 10.0f);
     }
-    bool changed = !(viewBounds_ == prevViewBounds_) || !(contentBounds_ == prevContentBounds_) ||
+    auto same = [](const Bounds& a, const Bounds& b) {
+        return a.center == b.center && a.extents == b.extents;
+    };
+    bool changed = !same(viewBounds_, prevViewBounds_) ||
+                   !same(contentBounds_, prevContentBounds_) ||
                    content->anchoredPosition() != prevPosition_;
     if (!hasPrevData_) {
         // The first frame only records where things stand.

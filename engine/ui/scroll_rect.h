@@ -8,8 +8,8 @@
 
 #include "engine/core/math/vector2.h"
 #include "engine/core/ref.h"
+#include "engine/scene3d/bounds.h"
 #include "engine/time/event.h"
-#include "engine/ui/bounds.h"
 #include "engine/ui/event_handlers.h"
 #include "engine/ui/ui_behaviour.h"
 

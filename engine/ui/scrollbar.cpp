@@ -83,7 +83,7 @@ void Scrollbar::OnBeginDrag(PointerEventData& eventData) {
 void Scrollbar::OnDrag(PointerEventData& eventData) {
     RectTransform* handle = handleRect_.get();
     if (!IsActive() || !IsInteractable() || !handle) return;
-    auto* container = dynamic_cast<RectTransform*>(handle->parent());
+    auto* container = RectTransform::From(handle->parent());
     if (!container) return;
     Vector2 cursor;
     if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(container, eventData.position,

@@ -60,6 +60,8 @@ void Selectable::SetTargetGraphic(Graphic* graphic) {
 }
 
 void Selectable::UpdateTint() {
+    // A graphic added after the control still becomes its target.
+    if (!targetGraphic_ && gameObject()) targetGraphic_ = GetComponent<Graphic>();
     Graphic* g = targetGraphic_.get();
     if (!g || transition_ != Transition::ColorTint) return;
     Color c = colors_.normalColor;

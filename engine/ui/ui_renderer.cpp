@@ -8,6 +8,7 @@
 #include "engine/render/render_device.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/detail/ui_components.h"
 #include "engine/ui/detail/ui_matrix.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/mask.h"
@@ -28,9 +29,10 @@ void UIRenderer::Visit(RenderDevice& device, Transform* t, const detail::UiMatri
     // Groups first: their alpha applies to the object's own graphics too.
     Mask* mask = nullptr;
     int graphics = 0;
-    for (int i = 1; i < go->componentCount(); ++i) {
-        auto* b = dynamic_cast<UIBehaviour*>(go->GetComponentAt(i));
-        if (!b || !b->enabled()) continue;
+    std::vector<UIBehaviour*> scratch;
+    const std::vector<UIBehaviour*>& behaviours = detail::UiComponents(t, scratch);
+    for (UIBehaviour* b : behaviours) {
+        if (!b->enabled()) continue;
         if (b->HasRole(UIBehaviour::kCanvasGroup)) {
             auto* group = static_cast<CanvasGroup*>(b);
             alpha = group->ignoreParentGroups() ? group->alpha() : alpha * group->alpha();
@@ -41,9 +43,8 @@ void UIRenderer::Visit(RenderDevice& device, Transform* t, const detail::UiMatri
         }
     }
     if (graphics > 0) {
-        for (int i = 1; i < go->componentCount(); ++i) {
-            auto* b = dynamic_cast<UIBehaviour*>(go->GetComponentAt(i));
-            if (!b || !b->enabled() || !b->HasRole(UIBehaviour::kGraphic)) continue;
+        for (UIBehaviour* b : behaviours) {
+            if (!b->enabled() || !b->HasRole(UIBehaviour::kGraphic)) continue;
             auto* g = static_cast<Graphic*>(b);
             g->depth_ = depth++;
             if (mask && !mask->showMaskGraphic()) continue;

@@ -20,8 +20,9 @@ class InstanceList {
     // Walks index by index and rechecks the size at every step, so a callback that adds an
     // instance is safe; destruction is deferred to the end of the frame, never inside a walk.
     static std::vector<T*>& Items() {
-        static std::vector<T*> items;
-        return items;
+        // Never destroyed, so components torn down during the program's exit still find it.
+        static auto* items = new std::vector<T*>();
+        return *items;
     }
 };
 

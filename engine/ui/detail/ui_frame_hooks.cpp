@@ -1,4 +1,4 @@
-// UiFrameHooks: the interface's listeners of the frame loop's hooks, subscribed once per process.
+// UiFrameHooks: the interface's listeners of the frame loop's hooks.
 #include "engine/ui/detail/ui_frame_hooks.h"
 
 #include "engine/time/engine.h"
@@ -8,16 +8,27 @@
 
 namespace engine::detail {
 
+namespace {
+Event<>::Connection g_inputConnection = 0;
+
+void ProcessEvents() {
+    if (EventSystem* es = EventSystem::current()) es->Process(PointerInput::Read());
+}
+}  // namespace
+
 void UiFrameHooks::EnsureInstalled() {
     static bool installed = false;
     if (installed) return;
     installed = true;
-    Engine::Hook(FramePhase::Input).Subscribe([] {
-        PointerSample sample = PointerInput::Consume();
-        if (EventSystem* es = EventSystem::current()) es->Process(sample);
-    });
+    g_inputConnection = Engine::Hook(FramePhase::Input).Subscribe(ProcessEvents);
     Engine::Hook(FramePhase::Render).Subscribe([] { Canvas::ForceUpdateCanvases(); });
-    Engine::resetting().Subscribe([] { PointerInput::Reset(); });
+}
+
+void UiFrameHooks::MoveEventsToEndOfInput() {
+    EnsureInstalled();
+    Event<>& input = Engine::Hook(FramePhase::Input);
+    input.Unsubscribe(g_inputConnection);
+    g_inputConnection = input.Subscribe(ProcessEvents);
 }
 
 }  // namespace engine::detail

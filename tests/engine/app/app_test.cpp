@@ -1,5 +1,6 @@
-// The desktop shell: merge_range runs its frame loop headless, and a quit signal ends it cleanly
-// with exit code 0 and the save store committed to its file.
+// The desktop shell: merge_range runs its frame loop headless (dummy video and sound drivers), and
+// a quit signal ends it cleanly with exit code 0 and the save store committed to its file in the
+// store's schema, what it held before kept, and nothing logged as an error.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -9,8 +10,12 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
+
+#include "engine/storage/prefs.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -26,31 +31,74 @@ int WaitFor(pid_t pid, double seconds) {
     return -1;
 }
 
-// True when the file is an SQLite database holding the store's table.
-bool HoldsTheStoreTable(const fs::path& file) {
+// The store file as its schema and content read back: the table's definition, the journal mode,
+// the integrity check and the row under `key` with its SQLite type.
+struct StoreFacts {
+    std::string schema, journal, integrity, value, type;
+};
+
+StoreFacts ReadStore(const fs::path& file, const char* key) {
+    StoreFacts facts;
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
         sqlite3_close(db);
-        return false;
+        return facts;
     }
-    int rc = sqlite3_exec(db, "SELECT count(*) FROM prefs", nullptr, nullptr, nullptr);
+    auto one = [db](const std::string& sql, std::string& a, std::string* b = nullptr) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) return;
+        if (sqlite3_step(st) == SQLITE_ROW) {
+            a = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+            if (b) *b = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+        }
+        sqlite3_finalize(st);
+    };
+    one("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", facts.schema);
+    one("PRAGMA journal_mode", facts.journal);
+    one("PRAGMA integrity_check", facts.integrity);
+    one(std::string("SELECT value, typeof(value) FROM prefs WHERE key = '") + key + "'",
+        facts.value, &facts.type);
     sqlite3_close(db);
-    return rc == SQLITE_OK;
+    return facts;
+}
+
+std::string ReadFile(const fs::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 }  // namespace
 
 TEST(App, QuitSignalEndsTheLoopCleanlyAndCommitsTheStore) {
-    for (int signal : {SIGINT, SIGTERM}) {
-        SCOPED_TRACE(signal == SIGINT ? "SIGINT" : "SIGTERM");
+    // The first run makes the store; the second finds one from an earlier session, whose value
+    // must come through untouched.
+    struct Case {
+        int signal;
+        bool earlierSession;
+    };
+    for (const Case c : {Case{SIGINT, false}, Case{SIGTERM, true}}) {
+        const int signal = c.signal;
+        SCOPED_TRACE(signal == SIGINT ? "SIGINT, new store" : "SIGTERM, earlier store");
         char pattern[] = "/tmp/merge-range-app-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         fs::path home(pattern);
+        fs::path store = home / "merge-range" / "prefs.sqlite3";
+        fs::path errors = home / "stderr.txt";
+        if (c.earlierSession) {
+            fs::create_directories(store.parent_path());
+            engine::Prefs::OpenFile(store.string());
+            engine::Prefs::SetInt("earlier_session", 41);
+            engine::Prefs::Close();
+        }
         pid_t pid = fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
             setenv("SDL_VIDEODRIVER", "dummy", 1);
             setenv("SDL_AUDIODRIVER", "dummy", 1);
             setenv("XDG_DATA_HOME", home.c_str(), 1);
+            FILE* err = std::freopen(errors.c_str(), "w", stderr);
+            (void)err;
             execl(MERGE_RANGE_PATH, MERGE_RANGE_PATH, static_cast<char*>(nullptr));
             _exit(127);
         }
@@ -62,12 +110,20 @@ TEST(App, QuitSignalEndsTheLoopCleanlyAndCommitsTheStore) {
         if (status == -1) kill(pid, SIGKILL), waitpid(pid, &status, 0);
         ASSERT_TRUE(WIFEXITED(status)) << "ended by a signal, not by the quit sequence";
         EXPECT_EQ(WEXITSTATUS(status), 0);
-        fs::path store = home / "merge-range" / "prefs.sqlite3";
-        EXPECT_TRUE(fs::exists(store));
-        EXPECT_TRUE(HoldsTheStoreTable(store));
+        ASSERT_TRUE(fs::exists(store));
+        const StoreFacts facts = ReadStore(store, "earlier_session");
+        EXPECT_EQ(
+            facts.schema,
+            "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID");
+        EXPECT_EQ(facts.journal, "wal");
+        EXPECT_EQ(facts.integrity, "ok");
+        EXPECT_EQ(facts.value, c.earlierSession ? "41" : "");
+        EXPECT_EQ(facts.type, c.earlierSession ? "integer" : "");
         EXPECT_FALSE(fs::exists(store.string() + "-wal") &&
                      fs::file_size(store.string() + "-wal") > 0)
             << "closing the store leaves no uncommitted journal behind";
+        const std::string log = ReadFile(errors);
+        EXPECT_EQ(log.find("[error]"), std::string::npos) << log;
         fs::remove_all(home);
     }
 }

@@ -10,15 +10,10 @@
 #include "engine/platform/screen.h"
 #include "engine/scene3d/ray.h"
 #include "engine/testing/harness.h"
+#include "expect_near.h"
 
 namespace engine {
 namespace {
-
-void ExpectNear(Vector3 a, Vector3 b, float eps) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
 
 class CameraTest : public ::testing::Test {
   protected:
@@ -75,8 +70,8 @@ TEST_F(CameraTest, ConversionsRoundTripInEveryPose) {
             float along = Vector3::Dot(world - ray.origin, ray.direction);
             EXPECT_GT(along, -1e-3f);
             ExpectNear(ray.GetPoint(along), world, 1e-3f);
-            ExpectNear(camera->WorldToScreenPoint(ray.origin),
-                       {s.x, s.y, camera->nearClipPlane()}, 2e-2f);
+            ExpectNear(camera->WorldToScreenPoint(ray.origin), {s.x, s.y, camera->nearClipPlane()},
+                       2e-2f);
         }
     }
 }

@@ -8,15 +8,10 @@
 #include "engine/core/transform.h"
 #include "engine/scene3d/transform_matrix.h"
 #include "engine/testing/harness.h"
+#include "expect_near.h"
 
 namespace engine {
 namespace {
-
-void ExpectNear(Vector3 a, Vector3 b, float eps = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
 
 TEST(Matrix4x4Test, ChainOfTransformsMatchesTheTransformConversions) {
     testing::Harness harness;

@@ -12,19 +12,16 @@
 #include "engine/scene3d/raycast_hit.h"
 #include "engine/scene3d/sphere_collider.h"
 #include "engine/testing/harness.h"
+#include "expect_near.h"
 
 namespace engine {
 namespace {
 
-void ExpectNear(Vector3 a, Vector3 b, float eps = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
-
 class RaycastTest : public ::testing::Test {
   protected:
-    void SetUp() override { harness.LoadScene([] {}); }
+    void SetUp() override {
+        harness.LoadScene([] {});
+    }
 
     Ref<BoxCollider> Box(const char* name, Vector3 position, const char* layer = "Default",
                          Transform* parent = nullptr) {
@@ -142,23 +139,65 @@ TEST_F(RaycastTest, BoxesTurnAndStretchWithTheirObjects) {
     const Case cases[] = {
         // A unit box turned 45° about y shows an edge to the ray at z = -0.7071; just left of
         // it the ray meets the face turned toward -x, just right of it the one toward +x.
-        {"turned, left of the edge", {0, 45, 0}, {1, 1, 1}, {1, 1, 1}, {{-0.2f, 0, -10}, {0, 0, 1}},
-         true, 10.0f - (diag - 0.2f), {-diag, 0, -diag}},
-        {"turned, right of the edge", {0, 45, 0}, {1, 1, 1}, {1, 1, 1}, {{0.2f, 0, -10}, {0, 0, 1}},
-         true, 10.0f - (diag - 0.2f), {diag, 0, -diag}},
+        {"turned, left of the edge",
+         {0, 45, 0},
+         {1, 1, 1},
+         {1, 1, 1},
+         {{-0.2f, 0, -10}, {0, 0, 1}},
+         true,
+         10.0f - (diag - 0.2f),
+         {-diag, 0, -diag}},
+        {"turned, right of the edge",
+         {0, 45, 0},
+         {1, 1, 1},
+         {1, 1, 1},
+         {{0.2f, 0, -10}, {0, 0, 1}},
+         true,
+         10.0f - (diag - 0.2f),
+         {diag, 0, -diag}},
         // Stretched 4 along x, a ray at x = 1.5 still hits; it misses unstretched.
-        {"stretched hit", {0, 0, 0}, {4, 1, 1}, {1, 1, 1}, {{1.5f, 0, -10}, {0, 0, 1}}, true, 9.5f,
+        {"stretched hit",
+         {0, 0, 0},
+         {4, 1, 1},
+         {1, 1, 1},
+         {{1.5f, 0, -10}, {0, 0, 1}},
+         true,
+         9.5f,
          {0, 0, -1}},
-        {"unstretched miss", {0, 0, 0}, {1, 1, 1}, {1, 1, 1}, {{1.5f, 0, -10}, {0, 0, 1}}, false, 0,
+        {"unstretched miss",
+         {0, 0, 0},
+         {1, 1, 1},
+         {1, 1, 1},
+         {{1.5f, 0, -10}, {0, 0, 1}},
+         false,
+         0,
          {}},
         // A deep box (size z 6) scaled by half along z: its front face is at z = -1.5.
-        {"scaled size", {0, 0, 0}, {1, 1, 0.5f}, {1, 1, 6}, {{0, 0, -10}, {0, 0, 1}}, true, 8.5f,
+        {"scaled size",
+         {0, 0, 0},
+         {1, 1, 0.5f},
+         {1, 1, 6},
+         {{0, 0, -10}, {0, 0, 1}},
+         true,
+         8.5f,
          {0, 0, -1}},
         // Turned 90° about x and stretched along its local y, which now lies along world z.
-        {"turned then stretched", {90, 0, 0}, {1, 10, 1}, {1, 1, 1}, {{0, 0, -10}, {0, 0, 1}}, true,
-         5.0f, {0, 0, -1}},
+        {"turned then stretched",
+         {90, 0, 0},
+         {1, 10, 1},
+         {1, 1, 1},
+         {{0, 0, -10}, {0, 0, 1}},
+         true,
+         5.0f,
+         {0, 0, -1}},
         // From the side, along -x, the normal faces +x.
-        {"from the side", {0, 0, 0}, {1, 1, 1}, {2, 2, 2}, {{10, 0.5f, 0}, {-1, 0, 0}}, true, 9.0f,
+        {"from the side",
+         {0, 0, 0},
+         {1, 1, 1},
+         {2, 2, 2},
+         {{10, 0.5f, 0}, {-1, 0, 0}},
+         true,
+         9.0f,
          {1, 0, 0}},
         // A ray that starts inside the box does not hit it.
         {"inside", {0, 30, 0}, {1, 1, 1}, {1, 1, 1}, {{0, 0, 0}, {0, 0, 1}}, false, 0, {}},

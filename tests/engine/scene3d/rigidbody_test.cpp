@@ -10,6 +10,7 @@
 #include "engine/scene3d/box_collider.h"
 #include "engine/scene3d/physics.h"
 #include "engine/testing/harness.h"
+#include "engine/time/engine.h"
 #include "engine/time/time.h"
 
 namespace engine {
@@ -146,7 +147,11 @@ TEST_F(RigidbodyTest, GroundPlaneHoldsBodiesUp) {
     box->SetEnabled(false);
     Steps(50);
     EXPECT_NEAR(body->transform()->position().y, 1.0f, 1e-4f);
-    Physics::SetGround(false);
+    // The settings do not outlive an engine reset.
+    Physics::SetGravity({0, -1, 0});
+    Engine::Reset();
+    EXPECT_FALSE(Physics::groundEnabled());
+    EXPECT_EQ(Physics::gravity(), Vector3(0, -9.81f, 0));
 }
 
 }  // namespace

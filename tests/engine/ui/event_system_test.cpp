@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_raycast_filter.h"
@@ -196,8 +197,10 @@ TEST_F(EventRouting, AClickNeedsTheReleaseOverTheObjectThatTookThePress) {
 
     // A press and a release that fall into one frame are still a click.
     log.clear();
-    PointerInput::InjectPress({700, 1000});
-    PointerInput::InjectRelease({700, 1000});
+    harness.QueueInput([] {
+        Input::InjectPress({700, 1000});
+        Input::InjectRelease({700, 1000});
+    });
     harness.Step();
     EXPECT_EQ(log, (Log{"B:down", "B:click"}));
 }

@@ -70,7 +70,7 @@ TEST(RichText, SplitsMarkupIntoStyledSpans) {
 // Every character is size/2 wide; lines are 1.25 x size high with a descent of size/4.
 TextMetrics FakeMeasure(std::string_view text, const TextStyle& style) {
     int chars = 0;
-    for (unsigned char c : text) chars += (c & 0xC0) != 0x80;
+    for (char c : text) chars += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
     float s = static_cast<float>(style.size);
     return {static_cast<float>(chars) * s * 0.5f, s * 1.25f, s * 0.25f, s};
 }

@@ -162,6 +162,14 @@ TEST_F(ScrollView, ScrollbarsFollowTheContentAndMoveIt) {
     EXPECT_NEAR(w[1].y, 880 + 400 * 0.6f, 0.01f);
     bar->SetValue(1.0f);
     EXPECT_NEAR(y(), 0, 0.01f);
+
+    // Dragging the handle down by 200 of the 320 it can travel scrolls the list with it.
+    handle->gameObject()->AddComponent<Image>();
+    pointer.Press({800, 1240});
+    pointer.MoveTo({800, 1040}, 4);
+    pointer.Release();
+    EXPECT_NEAR(bar->value(), 1.0f - 200.0f / 320.0f, 1e-4f);
+    EXPECT_NEAR(y(), 1600 * 200.0f / 320.0f, 0.05f);
 }
 
 TEST_F(ScrollView, APressOnAButtonInsideTurnsIntoAScrollWithoutAClick) {

@@ -1,0 +1,89 @@
+// DesktopShell: window, renderer and sound device set up in one place, and the frame loop's
+// input, native-message and render steps that use them.
+#include "engine/platform/desktop_shell.h"
+
+#include <SDL.h>
+
+#include "engine/audio/audio_device.h"
+#include "engine/core/game_object.h"
+#include "engine/log/debug.h"
+#include "engine/platform/application.h"
+#include "engine/platform/java_bridge.h"
+#include "engine/platform/screen.h"
+#include "engine/render/render_device.h"
+#include "engine/time/engine.h"
+#include "engine/ui/ui_renderer.h"
+
+namespace engine {
+
+std::unique_ptr<DesktopShell> DesktopShell::Create(const DesktopShellOptions& options) {
+    // SIGINT and SIGTERM belong to the engine's quit sequence; SDL must not turn them into a
+    // quit event of its own (the result would be the same, but only one road should exist).
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    std::unique_ptr<DesktopShell> shell(new DesktopShell());
+    shell->window_ = SdlWindow::Create(options.window);
+    if (!shell->window_) return nullptr;
+    shell->device_ = RenderDevice::CreateForWindow(
+        shell->window_->handle(), options.window.logicalWidth, options.window.logicalHeight);
+    if (!shell->device_) return nullptr;
+    shell->clearColor_ = options.clearColor;
+    Screen::SetSize(options.window.logicalWidth, options.window.logicalHeight);
+    AudioDevice::Install(options.audio ? AudioDevice::Open() : nullptr);
+    shell->audioInstalled_ = true;
+
+    // SDL may report the same focus state more than once (and reports gaining it at start); the
+    // game hears of a change only.
+    shell->window_->focusChanged.Subscribe([](bool focused) {
+        if (focused != Application::isFocused()) Engine::SetFocus(focused);
+    });
+    shell->window_->closeRequested.Subscribe([] { Engine::RequestQuit(); });
+
+    // The event system reads Input at the end of the input step, after this pump.
+    DesktopShell* self = shell.get();
+    shell->inputHook_ = Engine::Hook(FramePhase::Input).Subscribe([self] { self->PumpEvents(); });
+    shell->messageHook_ = Engine::Hook(FramePhase::NativeMessages).Subscribe([] {
+        JavaBridge::DeliverNativeMessages(&DesktopShell::DispatchNativeMessage);
+    });
+    shell->renderHook_ = Engine::Hook(FramePhase::Render).Subscribe([self] { self->DrawFrame(); });
+    return shell;
+}
+
+DesktopShell::~DesktopShell() {
+    Engine::Hook(FramePhase::Input).Unsubscribe(inputHook_);
+    Engine::Hook(FramePhase::NativeMessages).Unsubscribe(messageHook_);
+    Engine::Hook(FramePhase::Render).Unsubscribe(renderHook_);
+    // The mixer closes here, while SDL is still up, rather than at exit.
+    if (audioInstalled_) AudioDevice::Install(nullptr);
+    // The renderer belongs to the window and must go first.
+    device_.reset();
+    window_.reset();
+}
+
+void DesktopShell::RequestScreenshot(std::string path) {
+    screenshotPath_ = std::move(path);
+    screenshotSaved_ = false;
+}
+
+void DesktopShell::PumpEvents() { window_->PumpEvents(); }
+
+void DesktopShell::DrawFrame() {
+    device_->BeginFrame(clearColor_);
+    scenePass.Invoke(*device_);
+    UIRenderer::Draw(*device_);
+    if (!screenshotPath_.empty()) {
+        screenshotSaved_ = device_->SavePng(screenshotPath_);
+        if (!screenshotSaved_) Debug::LogError("Screenshot: cannot write " + screenshotPath_);
+        screenshotPath_.clear();
+    }
+    device_->Present();
+}
+
+bool DesktopShell::DispatchNativeMessage(const std::string& objectName, const std::string& method,
+                                         const std::string& payload) {
+    Ref<GameObject> target = GameObject::Find(objectName);
+    if (!target) return false;
+    target->SendMessage(method, payload);
+    return true;
+}
+
+}  // namespace engine

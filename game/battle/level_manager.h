@@ -1,0 +1,110 @@
+// LevelManager: runs one shooting battle at a time. It loads the level row and its waves, sets the
+// camera rig down at the first wave position, runs the stage timer, spawns each wave, walks the
+// rig between wave positions, decides victory and failure, and handles pause, revive, quit and the
+// return to the main screen. It sits on the scene object "LevelManager".
+#pragma once
+
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/time/routine.h"
+#include "game/battle/fail_type.h"
+#include "game/battle/game_state.h"
+#include "game/battle/level_config.h"
+#include "game/battle/wave_config.h"
+#include "game/core/battle_type.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+class FightPanel;
+class GunnerWalk;
+class PlayerController;
+class WaveLocationNode;
+class Waves;
+class WordsAnimation;
+
+class LevelManager : public engine::Component {
+  public:
+    static constexpr const char* kObjectName = "LevelManager";
+
+    LevelManager();
+
+    GameState gameStatus = GameState::idle;
+    // Editor values: the root of the camera rig (it carries the GunnerWalk, and ordinary waves
+    // ride on it), the parent of every WaveLocationNode, the heads-up display and the player.
+    engine::Ref<engine::Transform> cameraRoot;
+    engine::Ref<engine::Transform> waveLocationNode;
+    engine::Ref<FightPanel> fightPanel;
+    engine::Ref<PlayerController> playerController;
+    // The component on the same object, taken at creation; targets ask it for their words.
+    engine::Ref<WordsAnimation> wordsAnimation;
+    // The level row in play: the stage number, or 1000 plus the free gun id.
+    int level = 0;
+    LevelConfig levelConfig;
+    BattleType battleType = BattleType::Ordinary;
+    engine::Ref<GunnerWalk> gunnerWalk;
+    // Debug button; stays hidden.
+    engine::Ref<engine::GameObject> changeGunBt;
+    // The pause button works only while true; the white flash clears it while it plays.
+    bool pauseEnable = true;
+    std::vector<engine::Ref<WaveLocationNode>> locationNodes;
+    // The wave being fought or walked to, and its position.
+    WaveConfig currentWaveConfig;
+    engine::Ref<WaveLocationNode> currentLocationNode;
+    // Index in levelConfig.waveIds of the next wave to spawn.
+    int waveIndex = 0;
+    // The stage timer runs only while true.
+    bool countDownEnable = false;
+    // Seconds between a wave's clearance and the start of the walk.
+    float moveDelay = 0.2f;
+    // The wave object spawned last.
+    engine::Ref<engine::GameObject> currentWave;
+    // The stage timer, in seconds.
+    float countDown = 0.0f;
+
+    // The component of the scene object "LevelManager", found on first use and cached; null when
+    // the object is missing.
+    static LevelManager* Instance();
+
+    // Handlers of the main screen's events.
+    void GameStart(BattleType type);
+    void GameResume();
+    void GameRevival();
+    void RemoveWave();
+    void LeaveBattle();
+    void ExitBattle();
+    // The heads-up display's pause button.
+    void GamePause();
+    // The stage is lost (only while fighting).
+    void GameOver(FailType type);
+
+    void InitAndToFirstLocation(BattleType type);
+    void LoadLevelInfo(BattleType type);
+    void GetWave();
+    void GetLocationNode(const WaveConfig& config);
+    void CreateNextWave();
+    void WaveComplete(Waves* wave);
+    void WaveLoopComplete();
+    void BeginMove();
+    void ArriveDes();
+    void LevelPass();
+    void CountDownTimer();
+    void PlayBgMusic();
+
+  protected:
+    void Awake() override;
+    void Start() override;
+    void FixedUpdate() override;
+
+  private:
+    void DelayCreateWave();
+    void DelayReloadBullet();
+    void DelayShowMainPage();
+    engine::Routine AsyncLoadMusic();
+
+    static inline engine::Ref<LevelManager> _Instance;
+};
