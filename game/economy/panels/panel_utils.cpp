@@ -60,6 +60,23 @@ void PanelUtils::ShowAddDiamondTween(engine::RectTransform* from, int count,
     ShowBurst(MainScreenLinks::ShowAddDiamondTween, from, count, std::move(callback));
 }
 
+int PanelUtils::GetGunIdByIndex(int index) {
+    int position = 0;
+    for (const auto& [id, row] : ConfigTable::枪械合成()) {
+        if (position++ == index) return row.ID;
+    }
+    return 0;
+}
+
+int PanelUtils::GetGunIndex(int gunId) {
+    int position = 0;
+    for (const auto& [id, row] : ConfigTable::枪械合成()) {
+        if (row.ID == gunId) return position;
+        ++position;
+    }
+    return -1;
+}
+
 BigNumber PanelUtils::GetSlotsProfit() {
     BigNumber sum;
     const SaveableList<int>& slots = UserData::Slots();

@@ -52,6 +52,11 @@ class PanelUtils {
     static void ShowAddDiamondTween(engine::RectTransform* from, int count,
                                     std::function<void()> callback);
 
+    // The guns of the store and the carousel in the merge table's order: the ID of the row at a
+    // 0-based position (0 past the end), and the position of a gun id (-1 when it has no row).
+    static int GetGunIdByIndex(int index);
+    static int GetGunIndex(int gunId);
+
     // The sum of 每5秒收益 over every gun id in the saved slot list (an unopened box counts with
     // its gun), boosts left out.
     static BigNumber GetSlotsProfit();

@@ -17,6 +17,7 @@
 #include "game/economy/panels/gun_attribute_item.h"
 #include "game/economy/panels/panel_utils.h"
 #include "game/services/audio_manager.h"
+#include "game/ui/effect.h"
 #include "game/ui/guide/guide_manager.h"
 #include "game/ui/ui_utils.h"
 
@@ -84,7 +85,7 @@ void UnlockGunPanel::OnShowComplete(std::any) {
         if (m_GunImg) m_GunImg->gameObject()->SetActive(true);
         if (m_OldGunLeftImg) m_OldGunLeftImg->gameObject()->SetActive(false);
         if (m_OldGunRightImg) m_OldGunRightImg->gameObject()->SetActive(false);
-        if (m_MergeEffect) m_MergeEffect(1.0f);
+        if (m_MergeEffect) m_MergeEffect->Play(1.0f);
         if (m_AudioClip) AudioManager::Instance()->PlaySound(m_AudioClip, 1.0f, false);
     });
     mTween.Append(engine::DOScale(mNewGunImgRT, 1.5f, 0.2f));

@@ -3,7 +3,6 @@
 // for a rewarded advertisement.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -17,6 +16,7 @@ class Image;
 class RectTransform;
 class Text;
 }  // namespace engine
+class Effect;
 class GunAttributeItem;
 
 class UnlockGunPanel : public BasePanel {
@@ -41,8 +41,7 @@ class UnlockGunPanel : public BasePanel {
     engine::Ref<engine::RectTransform> m_DiamondGroupRt;
     engine::Ref<engine::Button> m_AdBtn;
     engine::Ref<engine::Button> m_CloseBtn;
-    // The merge particles, played for a life time (the small view component "Effect").
-    std::function<void(float _lifeTime)> m_MergeEffect;
+    engine::Ref<Effect> m_MergeEffect;
     std::shared_ptr<engine::AudioClip> m_AudioClip;
     // The five bars, shown in list order.
     std::vector<engine::Ref<GunAttributeItem>> m_GunAttributeItems;
