@@ -29,6 +29,7 @@
 #include "game/core/game_manager.h"
 #include "game/data/config_table.h"
 #include "game/services/utils.h"
+#include "game/ui/ui_main.h"
 
 namespace {
 
@@ -521,4 +522,15 @@ void PlayerController::ShowStatus::Update() {
     }
 }
 
-void PlayerController::SubscribeMainScreen() {}
+void PlayerController::SubscribeMainScreen() {
+    UIMain* ui = UIMain::Instance;
+    if (!ui) return;
+    // The main screen outlives no scene of ours, but a handle keeps a late event harmless.
+    engine::Ref<PlayerController> self(this);
+    ui->ChangeGunHandle.Subscribe([self](int gunId) {
+        if (self) self->ChangeGun(gunId);
+    });
+    ui->ShowGunModelHandle.Subscribe([self] {
+        if (self) self->ToShowState();
+    });
+}
