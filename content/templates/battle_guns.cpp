@@ -163,14 +163,14 @@ ModelPoints BuildModel(engine::Transform* model, int type, Color body) {
 Vector3 OriginPosition(int type) {
     switch (type) {
         case 1:
-            return {0.3f, -0.3f, 1.0f};
+            return {0.26f, -0.3f, 1.5f};
         case 3:
-            return {0.34f, -0.36f, 1.3f};
+            return {0.3f, -0.36f, 1.8f};
         case 2:
         case 4:
-            return {0.38f, -0.42f, 1.6f};
+            return {0.34f, -0.42f, 2.2f};
         default:
-            return {0.4f, -0.44f, 2.2f};
+            return {0.36f, -0.46f, 2.6f};
     }
 }
 

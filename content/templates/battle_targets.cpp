@@ -42,16 +42,16 @@ struct FaceShape {
 FaceShape FaceOf(int model) {
     switch (model) {
         case 201:
-            return {{0, 0, 0}, 1.2f, 1.2f, 2, 2, 0.06f};
+            return {{0, 0, -0.06f}, 1.2f, 1.2f, 2, 2, 0.06f};
         case 101:
-            return {{0, 0, -0.5f}, 0.9f, 0.9f, 2, 2, 0.05f};
+            return {{0, 0, -0.6f}, 0.9f, 0.9f, 2, 2, 0.05f};
         case 301:
         case 302:
         case 303:
         case 304:
-            return {{0, 0.65f, -0.2f}, 2.6f, 1.3f, 3, 2, 0.4f};
+            return {{0, 0.65f, -0.22f}, 2.6f, 1.3f, 3, 2, 0.4f};
         case 401:
-            return {{0, 0.65f, -0.46f}, 0.8f, 0.8f, 2, 2, 0.9f};
+            return {{0, 0.65f, -0.48f}, 0.8f, 0.8f, 2, 2, 0.9f};
         default:  // 203, the standing board
             return {{0, 1.15f, -0.06f}, 1.2f, 1.8f, 2, 2, 0.08f};
     }
@@ -100,7 +100,7 @@ void AddFrame(engine::Transform* parent, int model, Color backing, const FaceSha
     const Color dark(0.25f, 0.2f, 0.16f);
     switch (model) {
         case 201:
-            BattleParts::Shape(parent, "Rim", PrimitiveType::Cylinder, {0, 0, 0.02f},
+            BattleParts::Shape(parent, "Rim", PrimitiveType::Cylinder, {0, 0, 0.03f},
                                {1.3f, 0.03f, 1.3f}, backing, {90, 0, 0});
             BattleParts::Shape(parent, "Wire", PrimitiveType::Cube, {0, 2.2f, 0.04f},
                                {0.03f, 3.2f, 0.03f}, dark);

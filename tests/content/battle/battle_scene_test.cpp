@@ -17,6 +17,8 @@
 #include "engine/core/layer_mask.h"
 #include "engine/core/transform.h"
 #include "engine/platform/screen.h"
+#include "engine/render/render_device.h"
+#include "engine/render/texture2d.h"
 #include "engine/resources/resources.h"
 #include "engine/scene3d/box_collider.h"
 #include "engine/scene3d/camera.h"
@@ -24,6 +26,7 @@
 #include "engine/scene3d/physics.h"
 #include "engine/scene3d/ray.h"
 #include "engine/scene3d/raycast_hit.h"
+#include "engine/scene3d/renderer3d.h"
 #include "engine/storage/prefs.h"
 #include "engine/testing/harness.h"
 #include "engine/time/time.h"
@@ -32,6 +35,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/pointer_driver.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_renderer.h"
 #include "game/battle/fight_panel.h"
 #include "game/battle/level_manager.h"
 #include "game/battle/player/cross_hair.h"
@@ -180,6 +184,36 @@ TEST_F(BattleSceneTest, StageOneBringsItsFirstWaveInFrontOfTheCameraReadyToBeSho
     EXPECT_EQ(manager->gameStatus, GameState::pause);
     EXPECT_EQ(engine::Time::timeScale(), 0.0f);
     manager->GameResume();
+}
+
+TEST_F(BattleSceneTest, AFrameOfTheBattleShowsTheRedEnemiesOnTheSandUnderTheDisplay) {
+    StartBattle();
+    ASSERT_TRUE(StepUntil([&] { return CurrentWaves() != nullptr; }, 3.0));
+    // A finger on the sand keeps the gun up.
+    pointer.Press({540, 400});
+    for (int i = 0; i < 30; ++i) pointer.MoveTo({540, 400});
+    // Half the logical size is plenty to tell colours apart.
+    auto device = engine::RenderDevice::CreateOffscreen(1080, 2160, 540, 1080);
+    device->BeginFrame(engine::Color::FromHex(0x9CC8F0));
+    engine::Renderer3D::DrawAll(*device);
+    engine::UIRenderer::Draw(*device);
+    std::shared_ptr<engine::Texture2D> frame = device->Capture();
+    device->SavePng(::testing::TempDir() + "battle_stage1.png");
+    auto at = [&](Vector2 screen) {
+        return frame->GetPixel(static_cast<int>(screen.x / 2), static_cast<int>(screen.y / 2));
+    };
+    for (const Ref<Target>& t : CurrentWaves()->targets) {
+        // The middle of the upper face: the red bullseye on the figure's chest.
+        const engine::Color c = at(ScreenOf(CenterOf(*t) + Vector3(0, 0.25f, -0.3f)));
+        EXPECT_GT(c.r, c.b + 0.25f) << t->name();
+    }
+    // The sand in the lower left, below the targets and clear of the gun.
+    const engine::Color sand = at({150, 500});
+    EXPECT_GT(sand.r, sand.b + 0.15f);
+    EXPECT_GT(sand.g, sand.b + 0.1f);
+    // The timer's dark plate at the top.
+    const engine::Color plate = at({540 - 110, 2160 - 200});
+    EXPECT_LT(plate.r + plate.g + plate.b, 1.0f);
 }
 
 TEST_F(BattleSceneTest, DraggingTheCrosshairOntoAnEnemyAndHoldingShootsItDown) {
