@@ -68,8 +68,8 @@ using engine::Vector2;
 using engine::Vector3;
 
 // The wave positions of the scene, one every 10 units along z: ordinary stage 1 fights at 1000 to
-// 1002, stage 2 at 1003 to 1005, challenge 1001 (free gun 1) at 1 to 5.
-inline const std::vector<int> kNodes = {1000, 1001, 1002, 1003, 1004, 1005, 1, 2, 3, 4, 5};
+// 1002, stage 2 at 1003 to 1005, challenge 1001 (free gun 1) at 1 to 5, challenge 1008 at 51 to 54.
+inline const std::vector<int> kNodes = {1000, 1001, 1002, 1003, 1004, 1005, 1, 2, 3, 4, 5, 51, 52, 53, 54};
 
 // A rectangle under a parent.
 inline engine::RectTransform* Rect(const std::string& name, engine::Transform* parent,
