@@ -98,7 +98,8 @@ TEST_F(GunTest, ShellCaseTemplateByCartridgeKind) {
 TEST_F(GunTest, EjectedShellFliesOffAlongThePortDirectionAndGoesBelowTheCamera) {
     engine::Ref<Gun> gun = MakeGun(1);
     gun->transform()->SetPosition({0, 0, 3});
-    gun->PlayShellCaseAni();
+    // The shooting clip's event ejects the case.
+    gun->gameObject()->SendMessage("PlayShellCaseAni");
     harness.Step();
     auto shells = engine::GameObject::Find("shellCase_9(Clone)");
     ASSERT_TRUE(shells);

@@ -93,10 +93,10 @@ TEST_F(PlayerStatesTest, RecoveryBeforeTheNextShot) {
     AddTarget({0, 0, 10})->diesOnHit = false;
     PressAndFocus();
     ASSERT_EQ(player->currBulletsNum, 6);
-    // 恢复时间 0.571 s, no chambering: the recovery, a frame to hand over, then three frames.
-    int frames = FramesToNextShot();
-    EXPECT_GE(frames, 35 + 3);
-    EXPECT_LE(frames, 35 + 3 + 2);
+    // 恢复时间 0.571 s, no chambering.
+    // At 60 frames a second: 35 frames of recovery, one to hand over to the ready state, three
+    // on target.
+    EXPECT_EQ(FramesToNextShot(), 35 + 1 + 3);
 }
 
 TEST_F(PlayerStatesTest, RecoilKicksTheGunAndRecoversItInTheRecoveryTime) {
@@ -122,9 +122,8 @@ TEST_F(ChamberingStatesTest, AGunThatChambersWaitsForRecoveryAndChambering) {
     PressAndFocus();
     ASSERT_EQ(player->currBulletsNum, 6);
     // 0.631 s recovery + 0.321 s chambering = 0.952 s, then three frames.
-    int frames = FramesToNextShot();
-    EXPECT_GE(frames, 57 + 3);
-    EXPECT_LE(frames, 57 + 3 + 2);
+    // Chambering ends on frame 58 after the shot (0.952 s), then three frames on target.
+    EXPECT_EQ(FramesToNextShot(), 58 + 3);
 }
 
 TEST_F(PlayerStatesTest, TheLastCartridgeFiresAndTheGunReloadsAfterItsRecoil) {
@@ -253,6 +252,19 @@ TEST_F(PlayerStatesTest, ChangingTheGun) {
     player->ChangeGun(13);
     EXPECT_EQ(player->m_Gun->gunId, 7);
     EXPECT_EQ(player->currBulletsNum, 30);
+}
+
+TEST_F(PlayerStatesTest, ATouchSpinsUpTheBarrelOfTheSpinningBarrelGun) {
+    player->ChangeGun(25);
+    engine::Ref<Gun_ZJQ_A> gun = player->m_Gun.As<Gun_ZJQ_A>();
+    ASSERT_TRUE(gun);
+    // On the interface nothing spins.
+    pointer.Press(kButton);
+    pointer.Release();
+    EXPECT_FALSE(gun->shootting);
+    pointer.Press(kCentre);
+    EXPECT_TRUE(gun->shootting);
+    pointer.Release();
 }
 
 TEST_F(PlayerStatesTest, TheDebugButtonWrapsFrom25To1) {

@@ -178,6 +178,18 @@ TEST_F(ShotTest, SurfacesAndTags) {
     }
 }
 
+TEST_F(ShotTest, AHostageTakesTheSameHoleAndHitAsAnyTarget) {
+    auto hostage = AddTarget({0, 0, 10}, TargetType::hostage);
+    hostage->diesOnHit = false;
+    Fire();
+    ASSERT_EQ(hostage->hits.size(), 1u);
+    EXPECT_FLOAT_EQ(hostage->hits[0].damage, 22.0f);
+    ASSERT_EQ(hostage->bulletHoleList.size(), 1u);
+    EXPECT_EQ(hostage->bulletHoleList[0].get(), player->bulletHolesList.back().get());
+    // The crosshair does not follow a hostage.
+    EXPECT_FALSE(crossHair->aimTarget);
+}
+
 TEST_F(ShotTest, AHitOnATargetLayerObjectWithoutTargetMakesAHoleButNoDamage) {
     auto box = engine::GameObject::Create("Crate");
     box->transform()->SetPosition({0, 0, 10});
