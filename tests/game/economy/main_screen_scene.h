@@ -113,6 +113,10 @@ class BattleListener : public engine::Component {
 
 class MainScreenTest : public ::testing::Test {
   protected:
+    // Frames of 1/60 s unless a test needs finer ones.
+    explicit MainScreenTest(double frameSeconds = 1.0 / 60.0)
+        : harness(engine::testing::HarnessOptions{12345, frameSeconds}) {}
+
     static constexpr Vector2 kCellSize{200, 200};
 
     void SetUp() override {
@@ -321,7 +325,8 @@ class MainScreenTest : public ::testing::Test {
         // Start steps run in hierarchy order: the battle subscribes before the controller starts.
         battle = GameObject::Create("Battle")->AddComponent<BattleListener>();
         Ref<GameObject> canvasObject = GameObject::Create<RectTransform>("Canvas");
-        canvasObject->AddComponent<engine::Canvas>();
+        // Fitted to the screen now, so that the screen points below are where they stay.
+        canvasObject->AddComponent<engine::Canvas>()->FitToScreen();
         engine::Transform* canvas = canvasObject->transform();
         GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
 
@@ -335,6 +340,7 @@ class MainScreenTest : public ::testing::Test {
         top->m_Diamond = Label(At("Diamond", bar, {900, 2050}, {150, 50}));
         top->m_GoldImgRT = At("GoldImg", bar, {480, 2080}, {60, 60});
         top->m_DiamondImgRt = At("DiamondImg", bar, {800, 2050}, {60, 60});
+        top->m_PlayerInfoBtn = ButtonAt("PlayerInfoBtn", bar, {100, 1960});
         top->m_ObjParent = Fill("Flying", bar);
         auto icon = [](const char* name) {
             return engine::ObjectTemplate::Make(name, [name] {
