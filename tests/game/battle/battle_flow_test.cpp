@@ -331,3 +331,25 @@ TEST_F(BattleTest, AChallengeIsFoughtFromItsOwnPositionsAndPaysTheChallengeRow) 
     EXPECT_EQ(manager->level, 2);
     EXPECT_EQ(rigObject->transform()->position(), NodePosition(1003));
 }
+
+TEST_F(BattleTest, AWaveMissingFromTheWaveTableEndsTheLevelAfterTheWavesBeforeIt) {
+    // Challenge 1008 lists wave 550 last, which the wave table lacks.
+    UserData::FreeGunID(8);
+    UserData::MaxMergeGunId(1);
+    Load();
+    StartBattle(BattleType::Challenge);
+    EXPECT_EQ(manager->level, 1008);
+    SetGun(1e6f);  // its targets have 3626 hit points
+    ASSERT_TRUE(StepUntil([&] { return CurrentWaves() != nullptr; }, 3.0));
+    for (int wave = 1; wave < 4; ++wave) {
+        ClearWave();
+        ASSERT_TRUE(StepUntil([&] { return manager->gameStatus == GameState::moveing; }, 0.5));
+        ASSERT_TRUE(StepUntil([&] { return manager->gameStatus == GameState::fighting; }, 3.0));
+        EXPECT_EQ(rigObject->transform()->position(), NodePosition(50 + wave + 1));
+    }
+    engine::LogCapture capture;
+    ClearWave();
+    EXPECT_TRUE(capture.Contains("550", engine::LogType::Error));
+    EXPECT_EQ(manager->gameStatus, GameState::victory);
+    EXPECT_TRUE(Active(victory));
+}
