@@ -1,0 +1,77 @@
+// BuffPanel: paying for a boost and granting it.
+#include "game/economy/panels/buff_panel.h"
+
+#include "engine/core/game_object.h"
+#include "engine/ui/button.h"
+#include "game/core/user_data.h"
+#include "game/economy/panels/main_screen_links.h"
+#include "game/economy/panels/panel_utils.h"
+#include "game/services/sdk_manager.h"
+
+void BuffPanel::ChildStart() {
+    if (m_AdBtn) m_AdBtn->onClick.Subscribe([this] { OnAdBtnClick(); });
+    if (m_DiamondBtn) m_DiamondBtn->onClick.Subscribe([this] { OnDiamondBtnClick(); });
+    if (m_CloseBtn) m_CloseBtn->onClick.Subscribe([this] { OnCloseBtnClick(); });
+}
+
+// The close button shows only once the entrance has ended.
+void BuffPanel::BeforeShow(std::any) {
+    if (m_CloseBtn) m_CloseBtn->gameObject()->SetActive(false);
+}
+
+void BuffPanel::OnShowComplete(std::any) {
+    if (m_CloseBtn) m_CloseBtn->gameObject()->SetActive(true);
+}
+
+void BuffPanel::OnAdBtnClick() {
+    PanelUtils::RequestRewardedVideo(this, &BuffPanel::FinishCallback, &BuffPanel::FailedCallback);
+    SDKManager::CustomEvent(BuffItemInfo::Of(m_BuffType).clickEvent);
+}
+
+void BuffPanel::OnDiamondBtnClick() {
+    if (!PanelUtils::PayDiamonds(DiamondPrice)) return;
+    FinishCallback();
+}
+
+void BuffPanel::OnCloseBtnClick() { Hide(0.3f); }
+
+void BuffPanel::FinishCallback() {
+    PanelUtils::ShowTip("UI_获取成功");
+    switch (m_BuffType) {
+        case BuffItemType::加速5倍:
+            OnProfitQuickenBtnClick();
+            break;
+        case BuffItemType::双倍收益:
+            OnDoubleProfitBtnClick();
+            break;
+        case BuffItemType::自动合成:
+            OnAutoMergeBtnClick();
+            break;
+        case BuffItemType::武器补给:
+            OnGunBoxBtnClick();
+            break;
+    }
+    SDKManager::CustomEvent(BuffItemInfo::Of(m_BuffType).finishEvent);
+    Hide(0.3f);
+}
+
+void BuffPanel::FailedCallback() { PanelUtils::ShowTip("UI_未能获得奖励"); }
+
+// Purchases add to whatever time is left, without a cap.
+void BuffPanel::OnProfitQuickenBtnClick() {
+    UserData::ProfitQuickenTime(UserData::ProfitQuickenTime() + Cfg::ProfitQuickenTime);
+    MainScreenLinks::Call(MainScreenLinks::RefreshUI);
+}
+
+void BuffPanel::OnDoubleProfitBtnClick() {
+    UserData::DoubleProfitTime(UserData::DoubleProfitTime() + Cfg::DoubleProfitTime);
+    MainScreenLinks::Call(MainScreenLinks::RefreshUI);
+}
+
+void BuffPanel::OnAutoMergeBtnClick() {
+    UserData::AutoMergeTime(UserData::AutoMergeTime() + Cfg::AutoMergeTime);
+}
+
+void BuffPanel::OnGunBoxBtnClick() {
+    UserData::GunSupplyBoxNum(UserData::GunSupplyBoxNum() + Cfg::GunSupplyBoxNum);
+}

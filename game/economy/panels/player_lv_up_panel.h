@@ -1,0 +1,67 @@
+// PlayerLvUpPanel: shown when the player rises one or more levels. It pays the summed level
+// rewards as it opens, with coins and diamonds flying into the top bar, and then offers the same
+// amounts once more for a rewarded advertisement.
+#pragma once
+
+#include <memory>
+
+#include "engine/tween/sequence.h"
+#include "game/core/big_number.h"
+#include "game/ui/base_panel.h"
+
+namespace engine {
+class AudioClip;
+class Button;
+class CanvasGroup;
+class RectTransform;
+class Text;
+}  // namespace engine
+
+class PlayerLvUpPanel : public BasePanel {
+  public:
+    // Coins of every gold burst.
+    static constexpr int GoldBurstCount = 15;
+
+    PlayerLvUpPanel();
+
+    // Editor values.
+    engine::Ref<engine::Text> m_PlayerLv;
+    engine::Ref<engine::Text> m_GoldText;
+    engine::Ref<engine::Text> m_DiamondText;
+    engine::Ref<engine::Text> m_DoubleGoldText;
+    engine::Ref<engine::Text> m_DoubleDiamondText;
+    // Start points of the bursts.
+    engine::Ref<engine::RectTransform> m_GoldImgRT;
+    engine::Ref<engine::RectTransform> m_DiamondImgRT;
+    engine::Ref<engine::RectTransform> m_DoubleGoldImgRT;
+    engine::Ref<engine::RectTransform> m_DoubleDiamondImgRT;
+    engine::Ref<engine::Button> m_CloseBtn;
+    engine::Ref<engine::Button> m_AdBtn;
+    // Fades the advertisement button in.
+    engine::Ref<engine::CanvasGroup> m_AdCanvasGroup;
+    std::shared_ptr<engine::AudioClip> m_AudioClip;
+
+    // The reward and the total after the advertisement.
+    BigNumber mGold;
+    BigNumber mDoubleGold;
+    int mDiamond = 0;
+    int mDoubleDiamond = 0;
+
+    // The gold and diamonds that the levels gained pay; called before the panel shows.
+    void SetData(const BigNumber& gold, int diamond);
+    // The end of the coin burst: the advertisement fades in, then the close button shows.
+    void ShowAdBtn();
+    void OnAdBtnClick();
+    // The advertisement pays the reward a second time, and the panel then closes by itself.
+    void AdFinishCallback();
+    void AdFailedCallback();
+    void HidePanel();
+
+  protected:
+    void ChildStart() override;
+    void BeforeShow(std::any param) override;
+    void OnShowComplete(std::any param) override;
+
+  private:
+    engine::Sequence mAdTween;
+};
