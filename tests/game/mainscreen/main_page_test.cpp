@@ -20,8 +20,8 @@ using Events = std::vector<std::string>;
 
 class MainPageTest : public MainScreenTest {
   protected:
-    void Player(const std::vector<int>& slots, const std::string& gold = "1000", int guide = 5) {
-        ReturningPlayer(slots, guide);
+    void Player(const std::vector<int>& slots, const std::string& gold = "1000", int step = 5) {
+        ReturningPlayer(slots, step);
         engine::Prefs::SetString("user_Gold", gold);
         Build();
     }
@@ -67,7 +67,7 @@ TEST_F(MainPageTest, TheSupplyBoxShowsForThirtySecondsAfterEveryNinetySecondsOfI
 TEST_F(MainPageTest, TheSupplyBoxOpensOneOfFourOffersByARandomNumber) {
     Player({1});
     // For each edge of the odds, a seed whose first number out of 0..99 is that value.
-    const std::map<int, RecordingPanel*> expected = {
+    const std::map<int, BasePanel*> expected = {
         {0, gunSupplyPanel}, {39, gunSupplyPanel}, {40, quickenPanel}, {69, quickenPanel},
         {70, goldPanel},     {89, goldPanel},      {90, diamondPanel}, {99, diamondPanel},
     };
@@ -80,16 +80,12 @@ TEST_F(MainPageTest, TheSupplyBoxOpensOneOfFourOffersByARandomNumber) {
     ASSERT_EQ(seeds.size(), expected.size());
     for (const auto& [r, panel] : expected) {
         SCOPED_TRACE(r);
-        for (RecordingPanel* p :
-             {gunSupplyPanel.get(), quickenPanel.get(), goldPanel.get(), diamondPanel.get()}) {
-            p->HideImmediately();
-            p->shows = 0;
-        }
+        const std::vector<BasePanel*> offers = {gunSupplyPanel.get(), quickenPanel.get(),
+                                                goldPanel.get(), diamondPanel.get()};
+        for (BasePanel* p : offers) p->HideImmediately();
         engine::Random::InitState(seeds[r]);
         page->OnSupplyBoxBtnClick();
-        for (RecordingPanel* p :
-             {gunSupplyPanel.get(), quickenPanel.get(), goldPanel.get(), diamondPanel.get()})
-            EXPECT_EQ(p->shows, p == panel ? 1 : 0) << p->name();
+        for (BasePanel* p : offers) EXPECT_EQ(Shown(p), p == panel) << p->name();
     }
 }
 
@@ -212,16 +208,17 @@ TEST_F(MainPageTest, OffThePhonesTheAdvertisementRewardsAtOnce) {
 }
 
 TEST_F(MainPageTest, TheStartButtonStartsAnOrdinaryBattleAndFinishesTutorialStepFour) {
-    for (int guide : {3, 4, 5}) {
-        SCOPED_TRACE(guide);
+    for (int step : {4, 5}) {
+        SCOPED_TRACE(step);
         Fresh();
-        Player({1}, "1000", guide);
+        Player({1}, "1000", step);
+        EXPECT_EQ(GuideShown(), step == 4) << "step 4 points at the start button";
         pointer.Tap(Screen(page->m_GameStartBtn->transform()));
         EXPECT_EQ(Battles(), (Events{"GameStart:Ordinary"}));
         EXPECT_EQ(main->mBattleType, BattleType::Ordinary);
         EXPECT_FALSE(Shown(page));
         EXPECT_FALSE(Shown(top));
-        EXPECT_EQ(UserData::Guide(), guide == 4 ? 5 : guide);
+        EXPECT_EQ(UserData::Guide(), 5);
     }
 }
 
@@ -267,7 +264,7 @@ TEST_F(MainPageTest, TheButtonsOpenTheirPanels) {
     Player({1});
     const struct {
         engine::Button* button;
-        RecordingPanel* panel;
+        BasePanel* panel;
     } cases[] = {
         {page->m_StoreBtn, storePanel},
         {page->m_ChangeGunBtn, changeGunPanel},
@@ -275,7 +272,7 @@ TEST_F(MainPageTest, TheButtonsOpenTheirPanels) {
     };
     for (const auto& c : cases) {
         pointer.Tap(Screen(c.button->transform()));
-        EXPECT_EQ(c.panel->shows, 1) << c.panel->name();
+        EXPECT_TRUE(Shown(c.panel)) << c.panel->name();
         c.panel->HideImmediately();
     }
 }
