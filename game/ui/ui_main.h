@@ -4,7 +4,6 @@
 // the main page, the result panels and the battle manager talk to each other.
 #pragma once
 
-#include <functional>
 #include <memory>
 
 #include "engine/core/component.h"
