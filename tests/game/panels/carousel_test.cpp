@@ -255,7 +255,7 @@ TEST_F(CarouselTest, AFlingComesToRestAndGlidesToTheLastGunShown) {
     EXPECT_FLOAT_EQ(panel->m_ScrollView->velocity().x, 0.0f);
     harness.StepSeconds(0.25);
     EXPECT_FALSE(panel->mIsTweening);
-    EXPECT_FLOAT_EQ(ContentX(panel), -(target - 1) * kCell);
+    EXPECT_FLOAT_EQ(ContentX(panel), -static_cast<float>(target - 1) * kCell);
     harness.Step();
     EXPECT_EQ(panel->mShowGunId, target);
     EXPECT_TRUE(CellOf(panel, target)->mIsSelect);

@@ -40,8 +40,9 @@ class GuideTest : public PanelsTest {
         }
         container = At("Container", {540, 1000}, {800, 400});
         for (int i = 0; i < 4; ++i)
-            cells.push_back(
-                At("Cell" + std::to_string(i), {240.0f + 200.0f * i, 1000}, {180, 180}, container));
+            cells.push_back(At("Cell" + std::to_string(i),
+                               {240.0f + 200.0f * static_cast<float>(i), 1000}, {180, 180},
+                               container));
         MainScreenLinks::GetQuickBuyBtnRT = [this] { return RectOf(quickBuy); };
         MainScreenLinks::GetGameStartBtnRT = [this] { return RectOf(gameStart); };
         MainScreenLinks::GetContainerRT = [this] { return container; };
