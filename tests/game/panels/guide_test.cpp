@@ -150,7 +150,9 @@ TEST_F(GuideTest, StepTwoWithAPairAlreadyInTheGridGoesStraightToStepThree) {
         EXPECT_FLOAT_EQ(HandScale(), 1.0f);
         harness.StepSeconds(0.1);
         EXPECT_FLOAT_EQ(HandScale(), 1.0f) << "no pulse";
-        if (expected == 4) EXPECT_FALSE(Shown(guide)) << "hidden until step 4 is started";
+        if (expected == 4) {
+            EXPECT_FALSE(Shown(guide)) << "hidden until step 4 is started";
+        }
     }
 }
 
