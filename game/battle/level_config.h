@@ -2,6 +2,7 @@
 // rewards and the level's base monster hit points.
 #pragma once
 
+#include <charconv>
 #include <string>
 #include <vector>
 
@@ -43,5 +44,14 @@ struct LevelConfig {
         config.rewardDiamond = row.胜利奖励钻石;
         config.blood = row.怪物血量;
         return config;
+    }
+
+    // The base monster hit points as a number: targets' hit points and blasts scale with it.
+    // Text that is not a decimal number reads as 0.
+    double MonsterBlood() const {
+        double value = 0.0;
+        const char* end = blood.data() + blood.size();
+        auto [ptr, ec] = std::from_chars(blood.data(), end, value);
+        return ec == std::errc() && ptr == end ? value : 0.0;
     }
 };

@@ -17,6 +17,12 @@ class TimeEase : public engine::Component {
 
     void StartEase();
 
+    // One fixed step of a slow-motion ease: advances timeCount by the step and sets the time scale
+    // from the curve at twice the elapsed time. Answers false once half a second has passed.
+    static bool EaseStep(const engine::AnimationCurve& curve, float& timeCount);
+    // The curve used where the editor sets none: from a fifth of normal speed back to normal.
+    static engine::AnimationCurve DefaultCurve();
+
   protected:
     void FixedUpdate() override;
 };

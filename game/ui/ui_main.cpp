@@ -1,0 +1,207 @@
+// UIMain: the start-up road, the switch between the idle screen and the battle, the level-up and
+// new-gun panels queued behind each other, and the routing of the battle's results.
+#include "game/ui/ui_main.h"
+
+#include <charconv>
+#include <cstdint>
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/platform/application.h"
+#include "engine/platform/wall_clock.h"
+#include "engine/ui/image.h"
+#include "game/core/cfg.h"
+#include "game/core/user_data.h"
+#include "game/data/config_table.h"
+#include "game/economy/slot_controller.h"
+#include "game/economy/top_panel.h"
+#include "game/services/audio_manager.h"
+#include "game/ui/base_panel.h"
+#include "game/ui/main_page.h"
+#include "game/ui/tips_manager.h"
+
+namespace {
+
+// Every opener shows its panel the same way: no parameter, 0.6 s, to its rest position.
+void ShowPanel(BasePanel* panel) {
+    if (panel) panel->Show({}, 0.6f, engine::Vector3::zero());
+}
+
+template <typename Interface>
+Interface* PanelAs(engine::Component* panel) {
+    return dynamic_cast<Interface*>(panel);
+}
+
+void HideAllTips() {
+    if (TipsManager* tips = TipsManager::Instance) tips->HideAll();
+}
+
+void SetObjectActive(engine::Component* component, bool active) {
+    if (component) component->gameObject()->SetActive(active);
+}
+
+}  // namespace
+
+UIMain::UIMain() { RegisterInvokable("GameStart", &UIMain::GameStart); }
+
+std::string UIMain::NowTicksText() { return std::to_string(engine::WallClock::NowTicks()); }
+
+Localization UIMain::LanguageFor(engine::SystemLanguage systemLanguage) {
+    switch (systemLanguage) {
+        case engine::SystemLanguage::ChineseSimplified:
+            return Localization::CHS;
+        case engine::SystemLanguage::ChineseTraditional:
+        case engine::SystemLanguage::Chinese:
+            return Localization::CHT;
+        default:
+            return Localization::ENG;
+    }
+}
+
+void UIMain::Awake() {
+    Instance = this;
+    UserData::Init();
+    const Localization language =
+        Cfg::IsDebug ? Localization::ENG : LanguageFor(engine::Application::systemLanguage());
+    LocalizationManager::Instance().Init(language);
+    DailyReset();
+    // The experience setter tells whoever holds the controller then; a level gained after the
+    // scene is gone tells nobody.
+    UserData::OnLevelUp = [](const BigNumber& gold, int diamond) {
+        if (Instance) Instance->OnLevelUp(gold, diamond);
+    };
+}
+
+void UIMain::DailyReset() {
+    if (UserData::OfflineTime().empty()) UserData::OfflineTime(NowTicksText());
+    // Only the day of the year is compared, not the year. A stamp that is not a decimal tick
+    // count (the game writes nothing else) leaves the tries as they are; the next focus loss
+    // writes a good one.
+    const std::string stamp = UserData::OfflineTime();
+    std::int64_t ticks = 0;
+    const auto [end, error] = std::from_chars(stamp.data(), stamp.data() + stamp.size(), ticks);
+    if (error != std::errc() || end != stamp.data() + stamp.size()) return;
+    if (engine::WallClock::DayOfYear(ticks) != engine::WallClock::DayOfYear())
+        UserData::FreeChallengeCount(Cfg::FreeChallengeCount);
+}
+
+void UIMain::Start() {
+    if (m_BlackMask) m_BlackMask->gameObject()->SetActive(false);
+    if (m_SlotController) m_SlotController->Init();
+    RefreshUI();
+    AudioManager::Instance()->PlayMusic(m_MainPageBGM, 1.0f, true, 0.0f, nullptr);
+    switch (const int step = UserData::Guide()) {
+        case 1:
+            Invoke("GameStart", 0.5f);
+            break;
+        case 2:
+        case 3:
+        case 4:
+            if (ShowGuide) ShowGuide(step);
+            break;
+        default:
+            break;
+    }
+}
+
+void UIMain::OnApplicationFocus(bool hasFocus) {
+    if (!hasFocus) UserData::OfflineTime(NowTicksText());
+}
+
+void UIMain::OnDestroy() {
+    if (Instance.get() == this) Instance.Reset();
+}
+
+void UIMain::RefreshUI() {
+    if (m_MainPage) m_MainPage->RefreshUI();
+    if (m_TopPanel) m_TopPanel->RefreshUI();
+}
+
+void UIMain::HideMainPage() {
+    SetObjectActive(m_TopPanel, false);
+    SetObjectActive(m_MainPage, false);
+    HideAllTips();
+}
+
+void UIMain::ShowMainPage() {
+    SetObjectActive(m_BlackMask, false);
+    SetObjectActive(m_TopPanel, true);
+    SetObjectActive(m_MainPage, true);
+    RefreshUI();
+    ShowGunModelHandle.Invoke();
+    HideAllTips();
+    AudioManager::Instance()->PlayMusic(m_MainPageBGM, 1.0f, true, 0.0f, nullptr);
+    if (UserData::Guide() == 1) {
+        UserData::Guide(2);
+        if (ShowGuide) ShowGuide(2);
+    }
+}
+
+void UIMain::ShowBlackMask() { SetObjectActive(m_BlackMask, true); }
+
+void UIMain::ShowTopPanel() { SetObjectActive(m_TopPanel, true); }
+
+void UIMain::OnLevelUp(const BigNumber& _gold, int _diamond) {
+    if (auto* panel = PanelAs<ILevelUpPanel>(m_PlayerLvUpPanel)) panel->SetData(_gold, _diamond);
+    if (m_UnlockGunPanel && m_UnlockGunPanel->gameObject()->activeSelf()) {
+        engine::Ref<BasePanel> levelUp = m_PlayerLvUpPanel;
+        m_UnlockGunPanel->mHideCallback = [levelUp] { ShowPanel(levelUp); };
+    } else {
+        ShowPanel(m_PlayerLvUpPanel);
+    }
+    if (m_SlotController) m_SlotController->OnLevelUp();
+    if (m_MainPage) m_MainPage->RefreshUI();
+}
+
+void UIMain::ShowUnlockGunPanel(int _unlockId) {
+    if (auto* panel = PanelAs<IUnlockGunPanel>(m_UnlockGunPanel)) panel->SetGunId(_unlockId);
+    if (m_PlayerLvUpPanel && m_PlayerLvUpPanel->gameObject()->activeSelf()) {
+        engine::Ref<BasePanel> unlock = m_UnlockGunPanel;
+        m_PlayerLvUpPanel->mHideCallback = [unlock] { ShowPanel(unlock); };
+    } else {
+        ShowPanel(m_UnlockGunPanel);
+    }
+}
+
+void UIMain::ShowChangeGunPanel() { ShowPanel(m_ChangeGunPanel); }
+void UIMain::ShowProfitQuickenPanel() { ShowPanel(m_ProfitQuicken); }
+void UIMain::ShowDoubleProfitPanel() { ShowPanel(m_DoubleProfit); }
+void UIMain::ShowAutoMergePanel() { ShowPanel(m_AutoMerge); }
+void UIMain::ShowGunSupplyBoxPanel() { ShowPanel(m_GunSupplyBox); }
+void UIMain::ShowGoldSupplyPanel() { ShowPanel(m_GoldSupplyPanel); }
+void UIMain::ShowDiamondSupplyPanel() { ShowPanel(m_DiamondSupplyPanel); }
+void UIMain::ShowPausePanel() { ShowPanel(m_PausePanel); }
+
+void UIMain::ShowCountdownPanel(FailType _type) {
+    if (auto* panel = PanelAs<ICountdownPanel>(m_CountdownPanel)) panel->Show(_type);
+}
+
+void UIMain::ShowBattleFailedPanel() {
+    if (auto* panel = PanelAs<IBattleResultPanel>(m_BattleFailedPanel)) panel->Show(mBattleType);
+}
+
+void UIMain::ShowBattleVictoryPanel() {
+    auto* victory = PanelAs<IBattleResultPanel>(m_BattleVictoryPanel);
+    switch (mBattleType) {
+        case BattleType::Ordinary:
+            if (victory) victory->Show(BattleType::Ordinary);
+            break;
+        case BattleType::Challenge: {
+            const int giftLevel = ConfigTable::枪械合成().Get(UserData::MaxMergeGunId()).赠送枪械;
+            if (UserData::FreeGunID() < giftLevel) {
+                if (auto* freeGun = PanelAs<IChangeFreeGunPanel>(m_ChangeFreeGunPanel))
+                    freeGun->Show();
+            } else if (victory) {
+                victory->Show(BattleType::Challenge);
+            }
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void UIMain::GameStart() {
+    HideMainPage();
+    if (m_MainPage) m_MainPage->GameStart();
+}
