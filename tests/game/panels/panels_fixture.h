@@ -88,7 +88,8 @@ class PanelsTest : public engine::uitest::UiScene {
 
     void TearDown() override {
         if (deliver) engine::Engine::Hook(engine::FramePhase::NativeMessages).Unsubscribe(deliver);
-        MainScreenLinks::Clear();
+        MainScreenLinks::UseMainScreen();
+        UserData::OnLevelUp = nullptr;
         engine::Application::SetPlatformForTesting(std::nullopt);
         engine::Resources::Clear();
         AdManagerSettings::instance = nullptr;
