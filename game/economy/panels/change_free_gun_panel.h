@@ -8,6 +8,7 @@
 #include "engine/core/component.h"
 #include "engine/time/routine.h"
 #include "engine/tween/sequence.h"
+#include "game/ui/ui_main.h"
 
 namespace engine {
 class AudioClip;
@@ -19,7 +20,7 @@ class Sprite;
 class Text;
 }  // namespace engine
 
-class ChangeFreeGunPanel : public engine::Component {
+class ChangeFreeGunPanel : public engine::Component, public UIMain::IChangeFreeGunPanel {
   public:
     // The background's alpha once revealed (160 of 255).
     static constexpr float BgAlpha = 0.627451f;
@@ -43,7 +44,7 @@ class ChangeFreeGunPanel : public engine::Component {
     engine::Ref<engine::RectTransform> mGunImgRT;
 
     // Shows the overlay with the current free gun, raises the free gun and starts the reveal.
-    void Show();
+    void Show() override;
     // Closes the overlay and leaves the battle.
     void Hide();
 
