@@ -20,7 +20,7 @@ class Sprite;
 class Text;
 }  // namespace engine
 
-class ChangeFreeGunPanel : public engine::Component, public UIMain::IChangeFreeGunPanel {
+class ChangeFreeGunPanel : public engine::Component {
   public:
     // The background's alpha once revealed (160 of 255).
     static constexpr float BgAlpha = 0.627451f;
@@ -44,7 +44,7 @@ class ChangeFreeGunPanel : public engine::Component, public UIMain::IChangeFreeG
     engine::Ref<engine::RectTransform> mGunImgRT;
 
     // Shows the overlay with the current free gun, raises the free gun and starts the reveal.
-    void Show() override;
+    void Show();
     // Closes the overlay and leaves the battle.
     void Hide();
 

@@ -18,7 +18,7 @@ class RectTransform;
 class Text;
 }  // namespace engine
 
-class PlayerLvUpPanel : public BasePanel, public UIMain::ILevelUpPanel {
+class PlayerLvUpPanel : public BasePanel {
   public:
     // Coins of every gold burst.
     static constexpr int GoldBurstCount = 15;
@@ -49,7 +49,7 @@ class PlayerLvUpPanel : public BasePanel, public UIMain::ILevelUpPanel {
     int mDoubleDiamond = 0;
 
     // The gold and diamonds that the levels gained pay; called before the panel shows.
-    void SetData(const BigNumber& _gold, int _diamond) override;
+    void SetData(const BigNumber& _gold, int _diamond);
     // The end of the coin burst: the advertisement fades in, then the close button shows.
     void ShowAdBtn();
     void OnAdBtnClick();

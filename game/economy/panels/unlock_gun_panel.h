@@ -20,7 +20,7 @@ class Text;
 class Effect;
 class GunAttributeItem;
 
-class UnlockGunPanel : public BasePanel, public UIMain::IUnlockGunPanel {
+class UnlockGunPanel : public BasePanel {
   public:
     UnlockGunPanel();
 
@@ -54,7 +54,7 @@ class UnlockGunPanel : public BasePanel, public UIMain::IUnlockGunPanel {
     engine::Ref<engine::RectTransform> mRightOldGunImgRT;
 
     // Writes mGunId; the main screen does so before it shows the panel.
-    void SetGunId(int _gunId) override { mGunId = _gunId; }
+    void SetGunId(int _gunId) { mGunId = _gunId; }
     // The same (nothing in the game calls it).
     void SetData(int id) { mGunId = id; }
     // Hides the panel; during tutorial step 4 the step's hint then shows.

@@ -28,14 +28,6 @@ engine::RectTransform* LinkedRect(const std::function<engine::RectTransform*()>&
 
 void GuideManager::Awake() {
     Instance = this;
-    // The main screen starts the steps through this hook.
-    UIMain::ShowGuide = [](int step) {
-        GuideManager* guide = Instance;
-        if (!guide) return;
-        if (step == 2) guide->ShowGuide2();
-        if (step == 3) guide->ShowGuide3();
-        if (step == 4) guide->ShowGuide4();
-    };
     if (m_HandeImgRT) m_HandeImgRT->gameObject()->SetActive(true);
     if (m_GuideMask) m_GuideMask->gameObject()->SetActive(true);
     // The tutorial starts hidden.
