@@ -124,10 +124,14 @@ void UIMain::FillMainScreenLinks() {
     Links::ShowAddGoldTween = [](engine::Vector3 from, int count, Links::Action callback) {
         if (Instance && Instance->m_TopPanel)
             Instance->m_TopPanel->ShowAddGoldTween(from, count, std::move(callback));
+        else if (count > 0 && callback)
+            callback();  // nothing to fly to: the panel must not wait for an arrival
     };
     Links::ShowAddDiamondTween = [](engine::Vector3 from, int count, Links::Action callback) {
         if (Instance && Instance->m_TopPanel)
             Instance->m_TopPanel->ShowAddDiamondTween(from, count, std::move(callback));
+        else if (count > 0 && callback)
+            callback();  // nothing to fly to: the panel must not wait for an arrival
     };
     Links::ItemSetGun = [](int id, int index) {
         if (Instance && Instance->m_SlotController)
