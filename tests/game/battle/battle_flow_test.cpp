@@ -353,3 +353,22 @@ TEST_F(BattleTest, AWaveMissingFromTheWaveTableEndsTheLevelAfterTheWavesBeforeIt
     EXPECT_EQ(manager->gameStatus, GameState::victory);
     EXPECT_TRUE(Active(victory));
 }
+
+TEST_F(BattleTest, ABattleLeftBeforeItsFirstWaveSpawnsNothingLaterAndTheNextOneStartsAtWaveOne) {
+    Load();
+    StartBattle(BattleType::Ordinary);
+    harness.StepSeconds(0.5);
+    manager->GamePause();
+    harness.Step();
+    pause->m_QuitStageBtn->onClick.Invoke();
+    harness.Step();
+    failed->m_QuitBtn->onClick.Invoke();
+    harness.StepSeconds(4.0);
+    EXPECT_FALSE(manager->currentWave) << "no wave appears behind the main page";
+    EXPECT_EQ(manager->waveIndex, 0);
+
+    StartBattle(BattleType::Ordinary);
+    ASSERT_TRUE(StepUntil([&] { return CurrentWaves() != nullptr; }, 3.0));
+    EXPECT_EQ(CurrentWaves()->waveConfig.waveId, 10000) << "the first wave of the stage";
+    EXPECT_EQ(manager->waveIndex, 1);
+}
