@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object_template.h"
 #include "engine/log/debug.h"
@@ -55,6 +57,7 @@
 #include "game/core/localization_manager.h"
 #include "game/core/user_data.h"
 #include "game/economy/top_panel.h"
+#include "game/services/audio_manager.h"
 #include "game/ui/ui_main.h"
 
 namespace battletest {
@@ -69,7 +72,8 @@ using engine::Vector3;
 
 // The wave positions of the scene, one every 10 units along z: ordinary stage 1 fights at 1000 to
 // 1002, stage 2 at 1003 to 1005, challenge 1001 (free gun 1) at 1 to 5, challenge 1008 at 51 to 54.
-inline const std::vector<int> kNodes = {1000, 1001, 1002, 1003, 1004, 1005, 1, 2, 3, 4, 5, 51, 52, 53, 54};
+inline const std::vector<int> kNodes = {1000, 1001, 1002, 1003, 1004, 1005, 1, 2,
+                                        3,    4,    5,    51,   52,   53,   54};
 
 // A rectangle under a parent.
 inline engine::RectTransform* Rect(const std::string& name, engine::Transform* parent,
@@ -208,6 +212,10 @@ class BattleTest : public ::testing::Test {
         UserData::Diamond(BigNumber(10));
         engine::Resources::Clear();
         RegisterSupportTemplates();
+        for (int n = 1; n <= 3; ++n)
+            engine::Resources::Register<engine::AudioClip>(
+                "Sounds/战斗背景乐" + std::to_string(n),
+                engine::AudioClip::Create("battle", 44100, 1, std::vector<float>(44100, 0.0f)));
         for (int node : kNodes) RegisterWave("Wave" + std::to_string(node) + "_1", {201, 201, 101});
         for (int node : kNodes) RegisterWave("WaveNode" + std::to_string(node) + "_1", {201});
     }
@@ -366,6 +374,11 @@ class BattleTest : public ::testing::Test {
             if (node->nodeIndex == nodeIndex) return node->transform()->position();
         ADD_FAILURE() << "no node " << nodeIndex;
         return {};
+    }
+
+    static bool MusicPlays() {
+        engine::AudioSource* music = AudioManager::Instance()->MusicSource();
+        return music && music->isPlaying();
     }
 
     Waves* CurrentWaves() const {

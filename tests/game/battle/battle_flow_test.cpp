@@ -174,6 +174,7 @@ TEST_F(BattleTest, DestroyingAHostageFailsAndEachReviveAddsFifteenSeconds) {
     Load();
     StartBattle(BattleType::Ordinary);
     harness.StepSeconds(3.0);
+    EXPECT_TRUE(MusicPlays()) << "one of the three battle tracks";
     Ref<Target> hostage;
     for (const Ref<Target>& t : CurrentWaves()->targets)
         if (t->targetType == TargetType::hostage) hostage = t;
@@ -190,6 +191,7 @@ TEST_F(BattleTest, DestroyingAHostageFailsAndEachReviveAddsFifteenSeconds) {
             manager->GameOver(FailType::打到X靶);
         }
         EXPECT_EQ(manager->gameStatus, GameState::failed);
+        EXPECT_FALSE(MusicPlays());
         ASSERT_TRUE(Active(countdown));
         EXPECT_EQ(countdown->m_FailTip->text(), "Don's shoot the hostages!");
         const float left = manager->countDown;
@@ -202,6 +204,7 @@ TEST_F(BattleTest, DestroyingAHostageFailsAndEachReviveAddsFifteenSeconds) {
         EXPECT_EQ(manager->gameStatus, GameState::fighting);
         EXPECT_FLOAT_EQ(manager->countDown, left + 15.0f);
         EXPECT_TRUE(manager->countDownEnable);
+        EXPECT_FALSE(MusicPlays()) << "a revived battle goes on without music";
     }
 }
 
@@ -210,7 +213,9 @@ TEST_F(BattleTest, PauseStopsEverythingAndResumeGoesOn) {
     StartBattle(BattleType::Ordinary);
     harness.StepSeconds(1.0);
     const float left = manager->countDown;
+    ASSERT_TRUE(MusicPlays());
     manager->GamePause();
+    EXPECT_FALSE(MusicPlays());
     EXPECT_EQ(manager->gameStatus, GameState::pause);
     EXPECT_EQ(engine::Time::timeScale(), 0.0f);
     EXPECT_TRUE(Active(pause));
@@ -221,6 +226,7 @@ TEST_F(BattleTest, PauseStopsEverythingAndResumeGoesOn) {
     EXPECT_EQ(manager->gameStatus, GameState::fighting);
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_TRUE(manager->countDownEnable);
+    EXPECT_TRUE(MusicPlays());
     harness.Step();
     EXPECT_FALSE(Active(pause));
     ASSERT_TRUE(StepUntil([&] { return CurrentWaves() != nullptr; }, 2.0));
