@@ -6,16 +6,11 @@
 namespace engine {
 class Transform;
 }
-class UIMain;
 
 // Builds the battle objects under `sceneRoot` (3D world; null puts them at the scene's roots) and
 // `canvas` (the game scene's canvas, which must be named "Canvas": the crosshair, the white flash
 // and the floating words look it up by that name). Call once while the game scene is being built.
 // The battle's listeners subscribe to UIMain in their Start, so build the battle before the object
-// that carries UIMain. When a UIMain already stands in the scene, its battle panels are connected
-// here; otherwise call ConnectBattlePanels once it exists.
+// that carries UIMain. The panels UIMain opens are named after its fields: "PausePanel",
+// "CountdownPanel", "BattleFailedPanel" and "BattleVictoryPanel".
 void BuildBattle(engine::Transform* sceneRoot, engine::Transform* canvas);
-
-// Hands UIMain the battle's pause, countdown, failed and victory panels that BuildBattle put under
-// `canvas`. Safe to call more than once.
-void ConnectBattlePanels(UIMain* main, engine::Transform* canvas);
