@@ -88,7 +88,8 @@ void BuildStore(MainScreen& screen) {
 }
 
 void BuildChangeGun(MainScreen& screen) {
-    PanelFrame frame = MakePanelFrame("ChangeGunPanel", screen.canvas, {1020, 1800}, "UI_枪械库");
+    PanelFrame frame =
+        MakePanelFrame("ChangeGunPanel", screen.canvas, {1020, 1720}, "UI_枪械库", {0, -60});
     Ref<ChangeGunPanel> panel = frame.root->gameObject()->AddComponent<ChangeGunPanel>();
     panel->m_BlackMask = frame.blackMask;
     panel->m_PanelContent = frame.content;
@@ -97,18 +98,18 @@ void BuildChangeGun(MainScreen& screen) {
     RectTransform* content = frame.content;
 
     // The information area of the gun nearest the centre.
-    AddImage(Place("GunBack", content, kCentre, {0, 560}, {520, 300}), UiArt::Glow());
-    panel->m_GunImg = AddImage(Place("GunImg", content, kCentre, {0, 560}, {440, 240}), nullptr);
+    AddImage(Place("GunBack", content, kCentre, {0, 540}, {520, 300}), UiArt::Glow());
+    panel->m_GunImg = AddImage(Place("GunImg", content, kCentre, {0, 540}, {440, 240}), nullptr);
     panel->m_GunImg->SetPreserveAspect(true);
-    AddImage(Place("LevelBadge", content, kCentre, {-300, 640}, {90, 66}), UiArt::RoundedSmall(),
+    AddImage(Place("LevelBadge", content, kCentre, {-300, 620}, {90, 66}), UiArt::RoundedSmall(),
              Color::FromHex(0xF2A93B));
-    panel->m_GunLvTxt = Label("GunLv", content, kCentre, {-300, 640}, {90, 66},
+    panel->m_GunLvTxt = Label("GunLv", content, kCentre, {-300, 620}, {90, 66},
                               {.fontSize = 40, .color = Color::FromHex(0x262626), .bold = true});
     panel->m_GunNameTxt =
-        Label("GunName", content, kCentre, {0, 400}, {800, 70}, {.fontSize = 50, .bold = true});
-    panel->m_GunTipTxt = Label("GunTip", content, kCentre, {0, 335}, {900, 60},
+        Label("GunName", content, kCentre, {0, 385}, {800, 70}, {.fontSize = 50, .bold = true});
+    panel->m_GunTipTxt = Label("GunTip", content, kCentre, {0, 322}, {900, 60},
                                {.fontSize = 34, .color = Color::FromHex(0x8A3A00), .bold = true});
-    AttributeRows rows = BuildAttributeRows(content, 250, 78);
+    AttributeRows rows = BuildAttributeRows(content, 240, 76);
     for (const auto& item : rows.items) panel->m_GunAttributeItems.push_back(item);
     panel->m_AtkTxt = rows.captions[0];
     panel->m_RateOfFireTxt = rows.captions[1];
@@ -124,11 +125,11 @@ void BuildChangeGun(MainScreen& screen) {
     // The carousel: one cell wide viewport at the centre, with no clipping, so that the content's
     // rest positions put a cell exactly on the centre and its neighbours show on both sides.
     const Vector2 cell = UiTemplates::kChangeGunCellSize;
-    RectTransform* strip = Place("Strip", content, kCentre, {0, -360}, {1000, 360});
+    RectTransform* strip = Place("Strip", content, kCentre, {0, -330}, {1000, 360});
     AddImage(strip, UiArt::Rounded(), Color::FromHex(0xD8C8A8));
     ScrollParts carousel =
-        MakeScrollView(content, {0, -360}, {1000, 360}, cell, false, Color::clear());
-    RectTransform* barTrack = Place("Scrollbar", content, kCentre, {0, -575}, {700, 24});
+        MakeScrollView(content, {0, -330}, {1000, 360}, cell, false, Color::clear());
+    RectTransform* barTrack = Place("Scrollbar", content, kCentre, {0, -535}, {700, 24});
     AddImage(barTrack, UiArt::RoundedSmall(), Color(0, 0, 0, 0.25f), true);
     RectTransform* handle = Fill("Handle", barTrack);
     AddImage(handle, UiArt::RoundedSmall(), Color::FromHex(0xE57A0E), true);
@@ -159,7 +160,7 @@ void BuildChangeGun(MainScreen& screen) {
     panel->m_LeftArrowRT = left;
     panel->m_RightArrowRT = right;
 
-    panel->m_SelectBtn = MakeButton("SelectBtn", content, kCentre, {0, -720}, {440, 150},
+    panel->m_SelectBtn = MakeButton("SelectBtn", content, kCentre, {0, -680}, {440, 150},
                                     UiColor::Green, "UI_使用枪械", 52)
                              .button;
     screen.changeGun = panel;

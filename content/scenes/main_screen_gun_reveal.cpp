@@ -37,17 +37,17 @@ AttributeRows BuildAttributeRows(RectTransform* parent, float topY, float step) 
     for (int i = 0; i < 5; ++i) {
         const auto at = static_cast<std::size_t>(i);
         RectTransform* row = Place(std::string("Attribute_") + kKeys[i], parent, kCentre,
-                                   {0, topY - step * static_cast<float>(i)}, {900, step - 8});
+                                   {0, topY - step * static_cast<float>(i)}, {940, step - 8});
         rows.captions[at] =
-            Label("Caption", row, kLeft, {10, 0}, {230, 60},
-                  {.fontSize = 34, .alignment = engine::TextAnchor::MiddleLeft, .bold = true},
+            Label("Caption", row, kLeft, {10, 0}, {270, 60},
+                  {.fontSize = 31, .alignment = engine::TextAnchor::MiddleLeft, .bold = true},
                   kKeys[i], "", {0, 0.5f});
         RectTransform* back =
-            Place("BarBack", row, kLeft, {250, 0}, {GunAttributeItem::FullWidth, 36}, {0, 0.5f});
+            Place("BarBack", row, kLeft, {285, 0}, {GunAttributeItem::FullWidth, 36}, {0, 0.5f});
         AddImage(back, UiArt::RoundedSmall(), Color(0, 0, 0, 0.2f));
         rows.backs[at] = back;
         // The bar's width is the attribute; it grows from the left end of its back.
-        RectTransform* bar = Place("Bar", row, kLeft, {250, 0}, {0, 36}, {0, 0.5f});
+        RectTransform* bar = Place("Bar", row, kLeft, {285, 0}, {0, 36}, {0, 0.5f});
         AddImage(bar, UiArt::RoundedSmall(), Color::FromHex(0x3CC45A));
         Ref<GunAttributeItem> item = row->gameObject()->AddComponent<GunAttributeItem>();
         item->m_GunAttributeType = kTypes[i];

@@ -73,7 +73,8 @@ Ref<TPanel> OfferPanel(MainScreen& screen, const std::string& name, const std::s
 }
 
 void Tip(RectTransform* content, const std::string& key) {
-    Label("Tip", content, kCentre, {0, -60}, {760, 120}, {.fontSize = 40, .bold = true}, key);
+    Label("Tip", content, kCentre, {0, -60}, {740, 140},
+          {.fontSize = 40, .bold = true, .wrap = true}, key);
 }
 
 Ref<BuffPanel> BuildBuffPanel(MainScreen& screen, BuffItemType type, const std::string& name,
@@ -158,8 +159,8 @@ void BuildOfferPanels(MainScreen& screen) {
         gold->m_GoldNumTxt =
             Label("GoldNum", frame.content, kCentre, {0, 20}, {700, 90},
                   {.fontSize = 64, .color = Color::FromHex(0xC07000), .bold = true});
-        Label("Tip", frame.content, kCentre, {0, -90}, {760, 90}, {.fontSize = 38, .bold = true},
-              "UI_现金补给_tips");
+        Label("Tip", frame.content, kCentre, {0, -90}, {740, 110},
+              {.fontSize = 38, .bold = true, .wrap = true}, "UI_现金补给_tips");
         gold->m_AdBtn = AdButton(frame.content, {-200, -320}, "UI_免费获得").button;
         gold->m_DiamondBtn =
             DiamondButton(frame.content, {200, -320}, GoldSupplyPanel::DiamondPrice).button;
@@ -174,8 +175,8 @@ void BuildOfferPanels(MainScreen& screen) {
         diamond->m_DiamondNumTxt =
             Label("DiamondNum", frame.content, kCentre, {0, 20}, {700, 90},
                   {.fontSize = 64, .color = Color::FromHex(0x1F6FD6), .bold = true});
-        Label("Tip", frame.content, kCentre, {0, -90}, {760, 90}, {.fontSize = 38, .bold = true},
-              "UI_金条补给_tips");
+        Label("Tip", frame.content, kCentre, {0, -90}, {740, 110},
+              {.fontSize = 38, .bold = true, .wrap = true}, "UI_金条补给_tips");
         diamond->m_AdBtn = AdButton(frame.content, {0, -320}, "UI_领取钻石").button;
         screen.diamondSupply = diamond;
         frame.root->gameObject()->SetActive(false);

@@ -38,7 +38,7 @@ void BuildBuffItem(RectTransform* page, BuffItemType type, float y, UiColor colo
     item->m_BuffItemType = type;
     item->m_Button = face.button;
     item->m_Tip = Label("Tip", face.rect, kCentre, {0, 0}, {240, 90},
-                        {.fontSize = 34, .color = kTextLight, .bold = true}, key);
+                        {.fontSize = 32, .color = kTextLight, .bold = true, .wrap = true}, key);
 
     RectTransform* group = Fill("BarGroup", face.rect);
     item->m_BarGroup = group->gameObject();
@@ -85,12 +85,20 @@ void BuildMainPage(MainScreen& screen) {
     BuildBuffItem(page, BuffItemType::双倍收益, 1805, UiColor::Green, "UI_双倍收益");
     BuildBuffItem(page, BuffItemType::自动合成, 1690, UiColor::Blue, "UI_自动合成");
 
-    RectTransform* income = Place("IncomePlate", page, kBottomLeft, {150, 1565}, {260, 90});
+    RectTransform* income = Place("IncomePlate", page, kBottomLeft, {180, 1565}, {330, 90});
     AddImage(income, UiArt::Rounded(), kPlate);
-    Label("IncomeLabel", income, kLeft, {70, 0}, {130, 80},
-          {.fontSize = 32, .color = kTextLight, .bold = true}, "UI_收益x");
-    main->m_ProfitPower = Label("ProfitPower", income, kRight, {-60, 0}, {120, 80},
-                                {.fontSize = 38, .color = kTextGold, .bold = true});
+    Label("IncomeLabel", income, kLeft, {16, 0}, {180, 80},
+          {.fontSize = 30,
+           .color = kTextLight,
+           .alignment = engine::TextAnchor::MiddleLeft,
+           .bold = true},
+          "UI_收益x", "", {0, 0.5f});
+    main->m_ProfitPower = Label("ProfitPower", income, kRight, {-16, 0}, {120, 80},
+                                {.fontSize = 40,
+                                 .color = kTextGold,
+                                 .alignment = engine::TextAnchor::MiddleRight,
+                                 .bold = true},
+                                "", "", {1, 0.5f});
 
     main->m_SettingBtn =
         IconButton("SettingBtn", page, kBottomLeft, {1010, 1925}, {100, 100}, UiArt::Gear()).button;
@@ -142,21 +150,22 @@ void BuildMainPage(MainScreen& screen) {
         AddImage(Place("RedPoint", store.rect, kTopRight, {-8, -8}, {46, 46}), UiArt::RedDot());
 
     // Start and challenge.
-    main->m_GameStartBtn = MakeButton("GameStartBtn", page, kBottomLeft, {540, 285}, {420, 170},
+    main->m_GameStartBtn = MakeButton("GameStartBtn", page, kBottomLeft, {440, 285}, {400, 170},
                                       UiColor::Orange, "UI_开始游戏", 58)
                                .button;
-    RectTransform* stagePlate = Place("StagePlate", page, kBottomLeft, {540, 135}, {300, 70});
+    RectTransform* stagePlate = Place("StagePlate", page, kBottomLeft, {440, 135}, {300, 70});
     AddImage(stagePlate, UiArt::Rounded(), kPlate);
     main->m_StageTip = Label("StageTip", stagePlate, kCentre, {0, 0}, {300, 70},
                              {.fontSize = 40, .color = kTextLight, .bold = true});
 
     ButtonParts challenge =
-        MakeButton("ChallengeBtn", page, kBottomLeft, {910, 285}, {270, 170}, UiColor::Purple);
+        MakeButton("ChallengeBtn", page, kBottomLeft, {850, 285}, {360, 170}, UiColor::Purple);
     main->m_ChallengeBtn = challenge.button;
-    Label("ChallengeTitle", challenge.rect, kCentre, {0, 26}, {260, 60},
+    Label("ChallengeTitle", challenge.rect, kCentre, {0, 34}, {340, 60},
           {.fontSize = 40, .color = kTextLight, .bold = true}, "UI_挑战模式");
-    main->m_ChallengeTipTxt = Label("ChallengeTip", challenge.rect, kCentre, {0, -32}, {260, 60},
-                                    {.fontSize = 30, .color = kTextGold, .bold = true});
+    main->m_ChallengeTipTxt =
+        Label("ChallengeTip", challenge.rect, kCentre, {0, -30}, {330, 80},
+              {.fontSize = 28, .color = kTextGold, .bold = true, .wrap = true});
     main->m_ChallengeAdImg = AddImage(
         Place("ChallengeAd", challenge.rect, kCentre, {0, -32}, {70, 70}), UiArt::AdBadge());
 

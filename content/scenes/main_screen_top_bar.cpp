@@ -35,14 +35,12 @@ void BuildTopBar(MainScreen& screen) {
     top->m_UserLevel = Label("UserLevel", badge.rect, kCentre, {0, 0}, {120, 100},
                              {.fontSize = 54, .color = kTextLight, .bold = true});
 
-    AddImage(Place("ExpBack", bar, kLeft, {300, -30}, {250, 30}), UiArt::RoundedSmall(),
+    AddImage(Place("ExpBack", bar, kLeft, {300, 0}, {250, 34}), UiArt::RoundedSmall(),
              Color(0, 0, 0, 0.6f));
     // The bar grows from its left end with the experience.
-    Ref<engine::Image> exp = AddImage(Place("ExpBar", bar, kLeft, {175, -30}, {250, 30}, {0, 0.5f}),
+    Ref<engine::Image> exp = AddImage(Place("ExpBar", bar, kLeft, {175, 0}, {250, 34}, {0, 0.5f}),
                                       UiArt::RoundedSmall(), Color::FromHex(0x4ED8FF));
     top->m_UserExpBar = exp;
-    Label("ExpTitle", bar, kLeft, {300, 22}, {250, 50},
-          {.fontSize = 34, .color = kTextLight, .bold = true}, "", "EXP");
 
     RectTransform* goldIcon = Place("GoldImg", bar, kLeft, {480, 22}, {70, 70});
     AddImage(goldIcon, UiArt::Coin());

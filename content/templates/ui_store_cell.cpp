@@ -49,8 +49,9 @@ std::shared_ptr<engine::ObjectTemplate> UiTemplates::GunStoreItem() {
                  Color::FromHex(0xF2A93B));
         item->m_GunLv = AddText(Place("GunLv", row, kLeft, {40, 52}, {64, 48}), "", 32,
                                 Color::FromHex(0x262626), engine::TextAnchor::MiddleCenter, true);
-        item->m_GunName = AddText(Place("GunName", row, kLeft, {270, 0}, {260, 80}, {0, 0.5f}), "",
-                                  40, kTextDark, engine::TextAnchor::MiddleLeft, true);
+        item->m_GunName = AddText(Place("GunName", row, kLeft, {262, 0}, {300, 150}, {0, 0.5f}), "",
+                                  36, kTextDark, engine::TextAnchor::MiddleLeft, true);
+        item->m_GunName->SetHorizontalOverflow(engine::Text::HorizontalWrapMode::Wrap);
 
         ButtonParts gold = PriceButton("GoldBtn", row, UiColor::Green, UiArt::Coin());
         item->m_GoldBtn = gold.button;

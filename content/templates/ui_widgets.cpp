@@ -82,6 +82,7 @@ Ref<engine::Text> Label(const std::string& name, engine::Transform* parent, Vect
     RectTransform* rt = Place(name, parent, anchor, offset, size, pivot);
     Ref<engine::Text> label =
         AddText(rt, text, style.fontSize, style.color, style.alignment, style.bold);
+    if (style.wrap) label->SetHorizontalOverflow(engine::Text::HorizontalWrapMode::Wrap);
     Translate(label, key);
     return label;
 }

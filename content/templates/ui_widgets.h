@@ -72,6 +72,8 @@ struct LabelStyle {
     engine::Color color = kTextDark;
     engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter;
     bool bold = false;
+    // Long texts break into lines within the rectangle's width instead of running past it.
+    bool wrap = false;
 };
 engine::Ref<engine::Text> Label(const std::string& name, engine::Transform* parent,
                                 engine::Vector2 anchor, engine::Vector2 offset,
