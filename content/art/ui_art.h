@@ -41,7 +41,10 @@ class UiArt {
     static std::shared_ptr<engine::Sprite> AdBadge();
     static std::shared_ptr<engine::Sprite> Gear();
     static std::shared_ptr<engine::Sprite> RedDot();
+    // A pointing hand; its fingertip is at kHandTip of the picture, the pivot to place it by.
     static std::shared_ptr<engine::Sprite> Hand();
+    static constexpr float kHandTipX = 0.49f;
+    static constexpr float kHandTipY = 0.92f;
     // A switch's face when off (grey, knob on the left) and when on (green, knob on the right).
     static std::shared_ptr<engine::Sprite> Switch(bool on);
     // The two boxes a gun can arrive in: the free-gun crate and the supply chest.

@@ -25,7 +25,8 @@ void BuildGuide(MainScreen& screen) {
     mask->SetColor(Color(0, 0, 0, 0.6f));
     mask->SetRaycastTarget(true);
     guide->m_GuideMask = mask;
-    RectTransform* hand = Place("HandImg", overlay, kBottomLeft, {540, 1080}, {140, 140});
+    RectTransform* hand = Place("HandImg", overlay, kBottomLeft, {540, 1080}, {140, 140},
+                                {UiArt::kHandTipX, UiArt::kHandTipY});
     AddImage(hand, UiArt::Hand());
     guide->m_HandeImgRT = hand;
     screen.guide = guide;

@@ -174,8 +174,9 @@ void BuildMainPage(MainScreen& screen) {
         AddImage(Place("CursorImg", page, kBottomLeft, {540, 1010}, {206, 160}), nullptr);
     cursor->SetPreserveAspect(true);
     screen.slots->m_CursorImg = cursor;
-    Ref<engine::Image> hand =
-        AddImage(Place("GuideHandImg", page, kBottomLeft, {540, 1010}, {130, 130}), UiArt::Hand());
+    Ref<engine::Image> hand = AddImage(Place("GuideHandImg", page, kBottomLeft, {540, 1010},
+                                             {130, 130}, {UiArt::kHandTipX, UiArt::kHandTipY}),
+                                       UiArt::Hand());
     screen.slots->m_GuideHandImg = hand;
     cursor->gameObject()->SetActive(false);
     hand->gameObject()->SetActive(false);

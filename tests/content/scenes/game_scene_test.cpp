@@ -11,13 +11,17 @@
 #include "engine/ui/text.h"
 #include "game/core/big_number.h"
 #include "game/core/localization_manager.h"
+#include "game/economy/panels/change_free_gun_panel.h"
 #include "game/economy/panels/gun_store_item.h"
 #include "game/economy/panels/gun_store_panel.h"
+#include "game/economy/panels/player_lv_up_panel.h"
 #include "game/economy/panels/unlock_gun_panel.h"
 #include "game/economy/top_panel.h"
+#include "game/ui/generic_tip.h"
 #include "game/ui/guide/guide_manager.h"
 #include "game/ui/guide/guide_mask.h"
 #include "game/ui/main_page.h"
+#include "game/ui/tips_manager.h"
 #include "game/ui/ui_warp_content.h"
 #include "game/ui/ui_warp_content_item.h"
 #include "tests/content/scenes/game_scene_fixture.h"
@@ -220,6 +224,76 @@ TEST_F(GameSceneTest, TutorialStepTwoFramesTheQuickBuyButton) {
     Tap(main->m_MainPage->m_QuickBuyBtn);
     harness.Step(2);
     EXPECT_EQ(UserData::Slots()[1], 1);
+}
+
+TEST_F(GameSceneTest, QuickBuyOnAFullGridToastsThatNoCellIsFree) {
+    ReturningPlayer({1, 2, 3, 4});  // level 1 opens four cells
+    Load();
+    harness.Step(2);
+    Tap(main->m_MainPage->m_QuickBuyBtn);
+    harness.Step(2);
+
+    std::vector<std::string> shown;
+    engine::Transform* tips = TipsManager::Instance->m_TipContainer;
+    for (int i = 0; i < tips->childCount(); ++i) {
+        engine::Transform* tip = tips->GetChild(i);
+        if (tip->gameObject()->activeInHierarchy())
+            shown.push_back(tip->GetComponent<GenericTip>()->m_Text->text());
+    }
+    EXPECT_EQ(shown, std::vector<std::string>{"No free slot"});
+    harness.StepSeconds(2.0);
+    EXPECT_FALSE(tips->GetChild(0)->gameObject()->activeSelf()) << "the toast is gone after 1.9 s";
+}
+
+// The controller hands the level-up panel its rewards and the new-gun panel its gun.
+TEST_F(GameSceneTest, LevelUpPanelPaysWhatTheControllerHandsIt) {
+    ReturningPlayer({1});
+    Load();
+    harness.Step(2);
+    const BigNumber gold = UserData::Gold();
+    main->OnLevelUp(BigNumber(500), 10);
+    harness.StepSeconds(1.0);
+    auto* panel = dynamic_cast<PlayerLvUpPanel*>(main->m_PlayerLvUpPanel.get());
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(Shown(panel));
+    EXPECT_EQ(UserData::Gold(), gold + BigNumber(500));
+    EXPECT_EQ(UserData::Diamond(), BigNumber(20));
+    EXPECT_EQ(panel->m_GoldText->text(), "X " + BigNumber(500).ToString());
+    EXPECT_EQ(panel->m_DoubleDiamondText->text(), "X 20");
+
+    // A new gun waits until the level-up panel has hidden.
+    main->ShowUnlockGunPanel(2);
+    harness.Step();
+    EXPECT_FALSE(Shown(main->m_UnlockGunPanel));
+    panel->Hide(0.3f);
+    harness.StepSeconds(1.0);
+    EXPECT_TRUE(Shown(main->m_UnlockGunPanel));
+    EXPECT_EQ(dynamic_cast<UnlockGunPanel*>(main->m_UnlockGunPanel.get())->mGunId, 2);
+}
+
+// After a won challenge the free gun rises; closing the overlay leaves the battle.
+TEST_F(GameSceneTest, WonChallengeRaisesTheFreeGunAndItsOverlayLeavesTheBattle) {
+    ReturningPlayer({5});
+    UserData::MaxMergeGunId(5);  // gift level 2
+    Load();
+    harness.Step(2);
+    int leaves = 0;
+    main->LeaveBattleHandle += [&leaves] { ++leaves; };
+    main->mBattleType = BattleType::Challenge;
+
+    main->ShowBattleVictoryPanel();
+    EXPECT_EQ(UserData::FreeGunID(), 2);
+    auto* overlay = dynamic_cast<ChangeFreeGunPanel*>(main->m_ChangeFreeGunPanel.get());
+    ASSERT_TRUE(overlay);
+    EXPECT_TRUE(Shown(overlay));
+    harness.StepSeconds(6.0);
+    EXPECT_EQ(overlay->m_GunLvTxt->text(), "2");
+    Tap(overlay->m_QuitBtn);
+    harness.Step();
+
+    EXPECT_FALSE(Shown(overlay));
+    EXPECT_TRUE(Shown(main->m_BlackMask));
+    EXPECT_EQ(leaves, 1);
 }
 
 // A missing key would leave a label empty; every self-translating label's key has a text in
