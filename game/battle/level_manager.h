@@ -9,11 +9,11 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/time/routine.h"
-#include "game/battle/fail_type.h"
 #include "game/battle/game_state.h"
 #include "game/battle/level_config.h"
 #include "game/battle/wave_config.h"
 #include "game/core/battle_type.h"
+#include "game/ui/ui_main.h"
 
 namespace engine {
 class GameObject;

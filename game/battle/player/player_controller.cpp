@@ -29,6 +29,7 @@
 #include "game/core/game_manager.h"
 #include "game/data/config_table.h"
 #include "game/services/utils.h"
+#include "game/ui/ui_main.h"
 
 namespace {
 
@@ -107,8 +108,9 @@ void PlayerController::InputStep() {
         pressing = true;
         lastMousePosition = engine::Input::mousePosition();
         LiftIfLowered();
-        if (m_Gun && typeid(*m_Gun.get()) == typeid(Gun_ZJQ_A))
-            static_cast<Gun_ZJQ_A*>(m_Gun.get())->StartShootAni();
+        // Only the spinning-barrel gun itself spins up on a touch, not a class derived from it.
+        if (Gun* gun = m_Gun.get(); gun && typeid(*gun) == typeid(Gun_ZJQ_A))
+            static_cast<Gun_ZJQ_A*>(gun)->StartShootAni();
         return;
     }
     if (pressing && engine::Input::GetMouseButton(0)) {
@@ -521,4 +523,15 @@ void PlayerController::ShowStatus::Update() {
     }
 }
 
-void PlayerController::SubscribeMainScreen() {}
+void PlayerController::SubscribeMainScreen() {
+    UIMain* ui = UIMain::Instance;
+    if (!ui) return;
+    // The main screen outlives no scene of ours, but a handle keeps a late event harmless.
+    engine::Ref<PlayerController> self(this);
+    ui->ChangeGunHandle.Subscribe([self](int gunId) {
+        if (self) self->ChangeGun(gunId);
+    });
+    ui->ShowGunModelHandle.Subscribe([self] {
+        if (self) self->ToShowState();
+    });
+}

@@ -49,10 +49,7 @@ engine::RectTransform* ChangeGunPanel::GetViewportRT() const {
 void ChangeGunPanel::ChildStart() {
     if (m_CloseBtn) m_CloseBtn->onClick.Subscribe([this] { Hide(0.3f); });
     if (m_SelectBtn) m_SelectBtn->onClick.Subscribe([this] { OnSelectBtnClick(); });
-    if (m_UIWarpContent)
-        m_UIWarpContent->onInitializeItem = [this](engine::GameObject* item, int dataIndex) {
-            OnInitializeItem(item, dataIndex);
-        };
+    BindFill();
     if (m_ScrollView && m_ScrollView->horizontalScrollbar())
         m_ScrollView->horizontalScrollbar()->onValueChanged.Subscribe(
             [this](float value) { onValueChanged(value); });
@@ -97,11 +94,21 @@ void ChangeGunPanel::RestartLoop(engine::Sequence& loop) {
 
 void ChangeGunPanel::OnShowComplete(std::any) {
     if (m_CloseBtn) m_CloseBtn->gameObject()->SetActive(true);
+    // A panel without an entrance animation completes its show before its start step has run,
+    // so the fill callback is bound here as well.
+    BindFill();
     if (m_UIWarpContent) m_UIWarpContent->Init(ConfigTable::枪械合成().Count());
     SetAnchoredX(mScrollViewRT, 0.0f);
     if (m_UIWarpContent)
         m_UIWarpContent->SetContentPosByIndex(PanelUtils::GetGunIndex(UserData::CurrentGunID()));
     Invoke("SetTweeningFalse", 0.5f);
+}
+
+void ChangeGunPanel::BindFill() {
+    if (m_UIWarpContent)
+        m_UIWarpContent->onInitializeItem = [this](engine::GameObject* item, int dataIndex) {
+            OnInitializeItem(item, dataIndex);
+        };
 }
 
 void ChangeGunPanel::OnInitializeItem(engine::GameObject* item, int dataIndex) {

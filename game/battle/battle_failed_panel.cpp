@@ -1,0 +1,63 @@
+// BattleFailedPanel: the title and picture of a lost stage, its entrance and the way out.
+#include "game/battle/battle_failed_panel.h"
+
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/tween/sequence.h"
+#include "engine/tween/shortcuts.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/battle/battle_panel_helper.h"
+#include "game/core/user_data.h"
+#include "game/services/audio_manager.h"
+
+void BattleFailedPanel::Start() {
+    if (m_QuitBtn) {
+        engine::Ref<BattleFailedPanel> self(this);
+        m_QuitBtn->onClick += [self] {
+            if (self) self->Hide();
+        };
+    }
+}
+
+void BattleFailedPanel::Show(BattleType type) {
+    if (m_StageNum) m_StageNum->SetText(BattlePanelHelper::StageTitle(type, UserData::Stage()));
+    BattlePanelHelper::ShowTitlePicture(m_FailedImg, m_FailedSprite_CH, m_FailedSprite_EN);
+    BattlePanelHelper::SetAlpha(m_Bg, 0.0f);
+    BattlePanelHelper::SetAlpha(m_StageNum, 0.0f);
+    BattlePanelHelper::SetAlpha(m_FailedImg, 0.0f);
+    BattlePanelHelper::SetAlpha(m_Tip, 0.0f);
+    if (m_CloseGroup) {
+        m_CloseGroup->SetAlpha(0.0f);
+        m_CloseGroup->gameObject()->SetActive(false);
+    }
+    gameObject()->SetActive(true);
+    if (m_AudioClip) AudioManager::Instance()->PlaySound(m_AudioClip, 1.0f);
+    StartCoroutine(PlayIntro());
+}
+
+engine::Routine BattleFailedPanel::PlayIntro() {
+    co_await engine::WaitForEndOfFrame();
+    engine::Ref<engine::CanvasGroup> close = m_CloseGroup;
+    engine::Sequence intro = engine::Sequence::Create();
+    intro.Append(engine::DOFade(m_FailedImg, 1.0f, 0.5f));
+    intro.Append(engine::DOFade(m_Bg, 0.627451f, 0.5f));
+    intro.Append(engine::DOFade(m_StageNum, 1.0f, 0.2f));
+    intro.Append(engine::DOFade(m_Tip, 1.0f, 0.5f));
+    intro.AppendCallback([close] {
+        if (close) close->gameObject()->SetActive(true);
+    });
+    intro.Append(engine::DOFade(m_CloseGroup, 1.0f, 0.5f));
+    intro.SetUpdate(true);
+}
+
+void BattleFailedPanel::Hide() {
+    gameObject()->SetActive(false);
+    if (UIMain* main = UIMain::Instance.get()) {
+        main->ShowBlackMask();
+        main->LeaveBattleHandle.Invoke();
+    }
+}

@@ -1,0 +1,95 @@
+// CountdownPanel: the reason of the loss, the ten-second revive offer and its advertisement.
+#include "game/battle/countdown_panel.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/time/time.h"
+#include "engine/tween/sequence.h"
+#include "engine/tween/shortcuts.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/battle/battle_panel_helper.h"
+#include "game/core/localization_manager.h"
+#include "game/services/audio_manager.h"
+#include "game/services/sdk_manager.h"
+
+void CountdownPanel::Start() {
+    if (m_AdBtn) {
+        engine::Ref<CountdownPanel> self(this);
+        m_AdBtn->onClick += [self] {
+            if (self) self->OnAdBtnClick();
+        };
+    }
+}
+
+void CountdownPanel::Show(FailType type) {
+    if (m_FailTip) {
+        const char* key = type == FailType::打到X靶 ? "UI_不要射击X" : "UI_时间到了";
+        m_FailTip->SetText(LocalizationManager::Instance().GetText(key).value_or(""));
+    }
+    oneSecond = 0.0f;
+    currTime = static_cast<float>(maxTime);
+    BattlePanelHelper::SetAlpha(m_FailTip, 0.0f);
+    BattlePanelHelper::SetAlpha(m_Bg, 0.0f);
+    if (m_TimeGroup) m_TimeGroup->SetAlpha(0.0f);
+    if (m_AdGroup) m_AdGroup->SetAlpha(0.0f);
+    if (m_TimeRT) m_TimeRT->SetLocalScale(engine::Vector3::zero());
+    if (m_AdBtnRT) m_AdBtnRT->SetLocalScale(engine::Vector3::zero());
+    gameObject()->SetActive(true);
+    StartCoroutine(PlayIntro());
+}
+
+engine::Routine CountdownPanel::PlayIntro() {
+    co_await engine::WaitForEndOfFrame();
+    engine::Sequence intro = engine::Sequence::Create();
+    intro.Append(engine::DOFade(m_FailTip, 1.0f, 0.5f));
+    intro.Append(engine::DOFade(m_Bg, 0.627451f, 0.5f));
+    intro.Append(engine::DOScale(m_TimeRT, 1.2f, 0.2f));
+    intro.Join(engine::DOFade(m_TimeGroup, 1.0f, 0.4f));
+    intro.Append(engine::DOScale(m_TimeRT, 1.0f, 0.2f));
+    intro.Append(engine::DOScale(m_AdBtnRT, 1.2f, 0.2f));
+    intro.Join(engine::DOFade(m_AdGroup, 1.0f, 0.4f));
+    intro.Append(engine::DOScale(m_AdBtnRT, 1.0f, 0.2f));
+    intro.SetUpdate(true);
+}
+
+void CountdownPanel::Update() {
+    const float dt = engine::Time::deltaTime();
+    currTime -= dt;
+    if (m_TimeImg) m_TimeImg->SetFillAmount(currTime / static_cast<float>(maxTime));
+    oneSecond += dt;
+    if (oneSecond >= 1.0f) {
+        oneSecond -= 1.0f;
+        if (m_CountdownSound) AudioManager::Instance()->PlaySound(m_CountdownSound, 1.0f);
+    }
+    if (m_TimeNum) m_TimeNum->SetText(std::to_string(static_cast<int>(std::ceil(currTime))));
+    if (currTime <= 0.0f) Hide();
+}
+
+void CountdownPanel::Hide() {
+    gameObject()->SetActive(false);
+    if (UIMain* main = UIMain::Instance.get()) main->ShowBattleFailedPanel();
+}
+
+void CountdownPanel::OnAdBtnClick() {
+    engine::Ref<CountdownPanel> self(this);
+    BattlePanelHelper::RequestRewardedAd(
+        [self] {
+            if (self) self->AdFinishCallback();
+        },
+        [self] {
+            if (self) self->AdFailedCallback();
+        },
+        SDKManager::Revive_Ad_Click);
+}
+
+void CountdownPanel::AdFinishCallback() {
+    gameObject()->SetActive(false);
+    if (UIMain* main = UIMain::Instance.get()) main->RespawnHandle.Invoke();
+    SDKManager::CustomEvent(SDKManager::Revive_Ad_Finish);
+}

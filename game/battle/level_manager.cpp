@@ -1,0 +1,348 @@
+// LevelManager: the battle's state machine: loading a level and its waves, the stage timer, the
+// waves and the walks between them, victory, failure, revive, pause and the way back to the main
+// screen.
+#include "game/battle/level_manager.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/core/game_object.h"
+#include "engine/core/object_template.h"
+#include "engine/core/transform.h"
+#include "engine/log/debug.h"
+#include "engine/resources/resources.h"
+#include "engine/time/random.h"
+#include "engine/time/time.h"
+#include "game/battle/fight_panel.h"
+#include "game/battle/gunner_walk.h"
+#include "game/battle/player/cross_hair.h"
+#include "game/battle/player/gun.h"
+#include "game/battle/player/player_controller.h"
+#include "game/battle/time_ease.h"
+#include "game/battle/ui_wave_panel.h"
+#include "game/battle/wave_location_node.h"
+#include "game/battle/waves.h"
+#include "game/battle/words_animation.h"
+#include "game/core/game_manager.h"
+#include "game/core/user_data.h"
+#include "game/data/config_table.h"
+#include "game/services/audio_manager.h"
+#include "game/ui/ui_main.h"
+
+namespace {
+
+UIMain* Main() { return UIMain::Instance.get(); }
+
+// The timer as the display shows it: rounded to whole seconds, halves to the even number.
+int RoundedSeconds(float seconds) { return static_cast<int>(std::nearbyint(seconds)); }
+
+}  // namespace
+
+LevelManager::LevelManager() {
+    RegisterInvokable("DelayCreateWave", &LevelManager::DelayCreateWave);
+    RegisterInvokable("DelayReloadBullet", &LevelManager::DelayReloadBullet);
+    RegisterInvokable("BeginMove", &LevelManager::BeginMove);
+    RegisterInvokable("DelayShowMainPage", &LevelManager::DelayShowMainPage);
+}
+
+LevelManager* LevelManager::Instance() {
+    if (!_Instance) {
+        if (engine::Ref<engine::GameObject> object = engine::GameObject::Find(kObjectName))
+            _Instance = object->GetComponent<LevelManager>();
+    }
+    return _Instance.get();
+}
+
+void LevelManager::Awake() {
+    wordsAnimation = GetComponent<WordsAnimation>();
+    if (cameraRoot) gunnerWalk = cameraRoot->GetComponent<GunnerWalk>();
+    if (gunnerWalk) {
+        engine::Ref<LevelManager> self(this);
+        gunnerWalk->arriveDestinationHandle += [self] {
+            if (self) self->ArriveDes();
+        };
+    }
+    locationNodes.clear();
+    if (waveLocationNode)
+        locationNodes = waveLocationNode->GetComponentsInChildren<WaveLocationNode>();
+}
+
+void LevelManager::Start() {
+    if (UIMain* main = Main()) {
+        engine::Ref<LevelManager> self(this);
+        main->CancelPauseHandle += [self] {
+            if (self) self->GameResume();
+        };
+        main->RespawnHandle += [self] {
+            if (self) self->GameRevival();
+        };
+        main->ShowGunModelHandle += [self] {
+            if (self) self->RemoveWave();
+        };
+        main->LeaveBattleHandle += [self] {
+            if (self) self->LeaveBattle();
+        };
+        main->GameStartHandle += [self](BattleType type) {
+            if (self) self->GameStart(type);
+        };
+        main->QuiteStageBtnHandle += [self] {
+            if (self) self->ExitBattle();
+        };
+    }
+    InitAndToFirstLocation(GameManager::Instance().battleType);
+    if (playerController) playerController->ToShowState();
+    // The debug button of the gun change shows only in debug builds, which this never is.
+    if (changeGunBt) changeGunBt->SetActive(GameManager::debugMode);
+}
+
+void LevelManager::FixedUpdate() { CountDownTimer(); }
+
+void LevelManager::InitAndToFirstLocation(BattleType type) {
+    LoadLevelInfo(type);
+    GetWave();
+    GetLocationNode(currentWaveConfig);
+    if (gunnerWalk && currentLocationNode)
+        gunnerWalk->MoveTo(currentLocationNode->transform(), false);
+}
+
+void LevelManager::LoadLevelInfo(BattleType type) {
+    level = type == BattleType::Challenge ? UserData::FreeGunID() + 1000 : UserData::Stage();
+    waveIndex = 0;
+    engine::Debug::Log("level:" + std::to_string(level) + " wave:" + std::to_string(waveIndex));
+    levelConfig = LevelConfig::FromRow(ConfigTable::关卡().Get(level));
+    if (fightPanel && fightPanel->wavePanel) fightPanel->wavePanel->LoadLevelInfo(levelConfig);
+}
+
+void LevelManager::GetWave() {
+    const int id = waveIndex < static_cast<int>(levelConfig.waveIds.size())
+                       ? levelConfig.waveIds[static_cast<std::size_t>(waveIndex)]
+                       : 0;
+    currentWaveConfig = WaveConfig::FromRow(ConfigTable::波次().Get(id));
+}
+
+void LevelManager::GetLocationNode(const WaveConfig& config) {
+    currentLocationNode = nullptr;
+    for (const engine::Ref<WaveLocationNode>& node : locationNodes) {
+        if (node && node->nodeIndex == config.waveLocationId) {
+            currentLocationNode = node;
+            return;
+        }
+    }
+    engine::Debug::LogError("找不到定位节点");
+}
+
+void LevelManager::GameStart(BattleType type) {
+    battleType = type;
+    if (type == BattleType::Challenge) InitAndToFirstLocation(BattleType::Challenge);
+    if (playerController && playerController->m_CrossHair)
+        playerController->m_CrossHair->ResetCenter();
+    if (fightPanel) {
+        fightPanel->ShowFightPanel();
+        fightPanel->StopPauseShake();
+        fightPanel->SetLevel(level);
+        fightPanel->SetCountDown(levelConfig.levelTime);
+        if (fightPanel->wavePanel) fightPanel->wavePanel->SetCurrentWave(waveIndex);
+    }
+    countDownEnable = true;
+    countDown = static_cast<float>(levelConfig.levelTime);
+    PlayBgMusic();
+    if (fightPanel) fightPanel->ShowStartTip(2.0f);
+    Invoke("DelayCreateWave", 2.8f);
+    if (playerController) playerController->GameStart(battleType);
+    gameStatus = GameState::fighting;
+}
+
+void LevelManager::DelayCreateWave() { CreateNextWave(); }
+
+void LevelManager::CreateNextWave() {
+    if (!currentLocationNode) {
+        engine::Debug::LogError("不存在波次: no location node for wave " +
+                                std::to_string(currentWaveConfig.waveId));
+        return;
+    }
+    const std::string path = "Prefabs/Waves/" + currentLocationNode->GetRandomWaveName();
+    std::shared_ptr<engine::ObjectTemplate> prefab =
+        engine::Resources::Load<engine::ObjectTemplate>(path);
+    if (!prefab) {
+        engine::Debug::LogError("不存在波次:" + path);
+        return;
+    }
+    engine::Ref<engine::GameObject> wave = engine::Object::Instantiate(prefab);
+    if (!wave) return;
+    wave->SetActive(true);
+    engine::Ref<Waves> waves = wave->GetComponent<Waves>();
+    engine::Debug::Log("InitWithWaveConfig:" + std::to_string(currentWaveConfig.waveId));
+    if (waves) {
+        waves->InitWithWaveConfig(currentWaveConfig);
+        engine::Ref<LevelManager> self(this);
+        waves->WaveCompleteHandle += [self](Waves* cleared) {
+            if (self) self->WaveComplete(cleared);
+        };
+    }
+    currentWave = wave;
+    engine::Transform* t = wave->transform();
+    if (battleType == BattleType::Ordinary && cameraRoot) {
+        t->SetParent(cameraRoot.get(), false);
+        t->SetLocalPositionAndRotation(engine::Vector3::zero(), engine::Quaternion::identity());
+    } else {
+        t->SetParent(nullptr, false);
+        t->SetPositionAndRotation(engine::Vector3::zero(), engine::Quaternion::identity());
+    }
+    if (fightPanel && fightPanel->wavePanel) fightPanel->wavePanel->SetCurrentWave(waveIndex);
+    waveIndex += 1;
+}
+
+void LevelManager::WaveComplete(Waves* /*wave*/) {
+    countDown += static_cast<float>(currentWaveConfig.rewardTime);
+    if (fightPanel) fightPanel->ShowAddTimeText(currentWaveConfig.rewardTime);
+    countDownEnable = false;
+    if (playerController && playerController->m_Gun &&
+        playerController->currBulletsNum < playerController->m_Gun->弹夹)
+        Invoke("DelayReloadBullet", 0.2f);
+    // A wave id that the wave table lacks ends the sequence like a 0, so such a level can still
+    // be won with the waves it has.
+    const bool more = waveIndex < static_cast<int>(levelConfig.waveIds.size()) &&
+                      levelConfig.waveIds[static_cast<std::size_t>(waveIndex)] != 0;
+    if (more &&
+        ConfigTable::波次().ContainsKey(levelConfig.waveIds[static_cast<std::size_t>(waveIndex)])) {
+        GetWave();
+        GetLocationNode(currentWaveConfig);
+        Invoke("BeginMove", moveDelay);
+    } else {
+        if (more)
+            engine::Debug::LogError(
+                "不存在波次: wave " +
+                std::to_string(levelConfig.waveIds[static_cast<std::size_t>(waveIndex)]) +
+                " of level " + std::to_string(level) + " is not in the wave table");
+        WaveLoopComplete();
+    }
+}
+
+void LevelManager::DelayReloadBullet() {
+    if (playerController) playerController->ChangeStates(PlayerController::States::reload, {});
+}
+
+void LevelManager::WaveLoopComplete() {
+    if (levelConfig.loop < 1) {
+        waveIndex = 0;
+        GetWave();
+        GetLocationNode(currentWaveConfig);
+        BeginMove();
+        return;
+    }
+    levelConfig.loop -= 1;
+    if (levelConfig.loop == 0) LevelPass();
+}
+
+void LevelManager::BeginMove() {
+    gameStatus = GameState::moveing;
+    if (fightPanel) {
+        fightPanel->StopCountShake();
+        fightPanel->StartPauseShake();
+    }
+    if (battleType == BattleType::Challenge) CreateNextWave();
+    if (gunnerWalk && currentLocationNode)
+        gunnerWalk->MoveTo(currentLocationNode->transform(), true);
+}
+
+void LevelManager::ArriveDes() {
+    gameStatus = GameState::fighting;
+    if (fightPanel) fightPanel->StopPauseShake();
+    countDownEnable = true;
+    if (battleType == BattleType::Ordinary) CreateNextWave();
+}
+
+void LevelManager::LevelPass() {
+    if (gameStatus != GameState::fighting) return;
+    gameStatus = GameState::victory;
+    if (fightPanel) fightPanel->HideFightPanel();
+    if (UIMain* main = Main()) main->ShowBattleVictoryPanel();
+    if (engine::Ref<TimeEase> ease = GetComponent<TimeEase>()) ease->StartEase();
+}
+
+void LevelManager::CountDownTimer() {
+    if (fightPanel && (countDown > 10.0f || countDown <= 0.0f)) fightPanel->StopCountShake();
+    if (!countDownEnable) {
+        if (fightPanel) fightPanel->SetCountDown(RoundedSeconds(countDown));
+        return;
+    }
+    countDown -= engine::Time::deltaTime();
+    const int r = RoundedSeconds(countDown);
+    if (fightPanel) fightPanel->SetCountDown(r);
+    if (r <= 0)
+        GameOver(FailType::时间到了);
+    else if (r <= 10 && fightPanel)
+        fightPanel->StartCountShake();
+}
+
+void LevelManager::GameOver(FailType type) {
+    if (gameStatus != GameState::fighting) return;
+    gameStatus = GameState::failed;
+    if (fightPanel) fightPanel->StopCountShake();
+    AudioManager::Instance()->StopMusic();
+    countDownEnable = false;
+    if (UIMain* main = Main()) main->ShowCountdownPanel(type);
+}
+
+void LevelManager::GameRevival() {
+    gameStatus = GameState::fighting;
+    countDownEnable = true;
+    countDown += 15.0f;
+}
+
+void LevelManager::GamePause() {
+    if (!pauseEnable) return;
+    gameStatus = GameState::pause;
+    AudioManager::Instance()->PauseMusic();
+    countDownEnable = false;
+    if (UIMain* main = Main()) main->ShowPausePanel();
+    engine::Time::SetTimeScale(0.0f);
+}
+
+void LevelManager::GameResume() {
+    gameStatus = GameState::fighting;
+    AudioManager::Instance()->ResumePlayMusic();
+    countDownEnable = true;
+    engine::Time::SetTimeScale(1.0f);
+}
+
+void LevelManager::ExitBattle() {
+    if (gunnerWalk) gunnerWalk->StopMoving();
+}
+
+void LevelManager::RemoveWave() {
+    if (currentWave) engine::Object::Destroy(currentWave.get());
+    currentWave = nullptr;
+}
+
+void LevelManager::LeaveBattle() {
+    if (fightPanel) fightPanel->HideFightPanel();
+    countDownEnable = false;
+    // A battle left early (quit from the pause menu within the first seconds, or during the
+    // pause before a walk) must not spawn its first wave or start its walk on the main screen
+    // later, nor skip the next battle's first wave.
+    CancelInvoke("DelayCreateWave");
+    CancelInvoke("BeginMove");
+    CancelInvoke("DelayReloadBullet");
+    if (gunnerWalk) gunnerWalk->StopMoving();
+    RemoveWave();
+    Invoke("DelayShowMainPage", 0.2f);
+    InitAndToFirstLocation(BattleType::Ordinary);
+}
+
+void LevelManager::DelayShowMainPage() {
+    if (UIMain* main = Main()) main->ShowMainPage();
+}
+
+void LevelManager::PlayBgMusic() { StartCoroutine(AsyncLoadMusic()); }
+
+engine::Routine LevelManager::AsyncLoadMusic() {
+    const std::string path = "Sounds/战斗背景乐" + std::to_string(engine::Random::Range(1, 4));
+    auto request = engine::Resources::LoadAsync<engine::AudioClip>(path);
+    co_await engine::WaitUntil([request] { return request->isDone(); });
+    if (request->asset())
+        AudioManager::Instance()->PlayMusic(request->asset(), 1.0f, true, 0.0f, nullptr);
+    else
+        engine::Debug::Log("音乐加载失败" + path);
+}

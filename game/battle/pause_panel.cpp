@@ -1,0 +1,69 @@
+// PausePanel: the switches of the pause menu, resuming and quitting the stage.
+#include "game/battle/pause_panel.h"
+
+#include "engine/time/time.h"
+#include "engine/ui/button.h"
+#include "engine/ui/toggle.h"
+#include "game/core/cfg.h"
+#include "game/core/user_data.h"
+#include "game/services/audio_manager.h"
+#include "game/ui/ui_main.h"
+
+void PausePanel::ChildStart() {
+    engine::Ref<PausePanel> self(this);
+    if (m_CloseBtn) {
+        m_CloseBtn->onClick += [self] {
+            if (!self) return;
+            if (UIMain* main = UIMain::Instance.get()) main->CancelPauseHandle.Invoke();
+            self->Hide(0.3f);
+        };
+    }
+    if (m_SoundBtn)
+        m_SoundBtn->onValueChanged += [self](bool on) {
+            if (self) self->SetSound(on);
+        };
+    if (m_MusicBtn)
+        m_MusicBtn->onValueChanged += [self](bool on) {
+            if (self) self->SetMusic(on);
+        };
+    if (m_ShockBtn)
+        m_ShockBtn->onValueChanged += [self](bool on) {
+            if (self) self->SetShock(on);
+        };
+    if (m_QuitStageBtn) {
+        m_QuitStageBtn->onClick += [self] {
+            if (self) self->OnQuitStageBtnClick();
+        };
+    }
+}
+
+void PausePanel::BeforeShow(std::any /*param*/) {
+    engine::Ref<AudioManager> audio = AudioManager::Instance();
+    if (m_SoundBtn) m_SoundBtn->SetIsOnWithoutNotify(audio->SoundVolume() != 0.0f);
+    if (m_MusicBtn) m_MusicBtn->SetIsOnWithoutNotify(audio->MusicVolume() != 0.0f);
+    if (m_ShockBtn) m_ShockBtn->SetIsOnWithoutNotify(UserData::IsShock());
+}
+
+void PausePanel::SetSound(bool on) {
+    AudioManager::Instance()->SoundVolume(on ? Cfg::SoundVolume : 0.0f);
+    if (m_SoundBtn) m_SoundBtn->SetIsOnWithoutNotify(on);
+    if (UIMain* main = UIMain::Instance.get()) main->SetSoundHandle.Invoke(on);
+}
+
+void PausePanel::SetMusic(bool on) {
+    AudioManager::Instance()->MusicVolume(on ? Cfg::MusicVolume : 0.0f);
+    if (m_MusicBtn) m_MusicBtn->SetIsOnWithoutNotify(on);
+}
+
+void PausePanel::SetShock(bool on) {
+    UserData::IsShock(on);
+    if (m_ShockBtn) m_ShockBtn->SetIsOnWithoutNotify(on);
+}
+
+void PausePanel::OnQuitStageBtnClick() {
+    UIMain* main = UIMain::Instance.get();
+    if (main) main->QuiteStageBtnHandle.Invoke();
+    Hide(0.3f);
+    engine::Time::SetTimeScale(1.0f);
+    if (main) main->ShowBattleFailedPanel();
+}
