@@ -1,6 +1,6 @@
 // Scene 1, the game: the idle main screen and the battle on one portrait canvas of 1080 × 2160.
-// Root objects, in hierarchy order: the links of the main screen, the interface camera, the event
-// system, the battle's world, the canvas and last the main screen controller UIMain. Start calls
+// Root objects, in hierarchy order: the interface camera, the event system, the battle's world,
+// the canvas and last the main screen controller UIMain. Start calls
 // run in that order, so the battle's listeners subscribe to the controller's events before the
 // controller raises its first one. Under the canvas the parts are drawn in the order built: the
 // main page, the battle's display and result screens, the main screen's panels, the top bar
@@ -9,7 +9,6 @@
 #include <string_view>
 
 #include "content/scenes/main_screen_builder.h"
-#include "content/scenes/main_screen_linker.h"
 #include "content/scenes/scenes.h"
 #include "content/sounds/sound_library.h"
 #include "engine/core/game_object.h"
@@ -65,18 +64,18 @@ void WireController(UIMain* main, const content::scene::MainScreen& screen,
     main->m_TopPanel = screen.topPanel;
     main->m_SlotController = screen.slots;
     main->m_MainPage = screen.mainPage;
-    main->m_StorePanel = screen.store.get();
-    main->m_PlayerInfo = screen.playerInfo.get();
-    main->m_ProfitQuicken = screen.profitQuicken.get();
-    main->m_DoubleProfit = screen.doubleProfit.get();
-    main->m_AutoMerge = screen.autoMerge.get();
-    main->m_GunSupplyBox = screen.gunSupplyBox.get();
-    main->m_GoldSupplyPanel = screen.goldSupply.get();
-    main->m_DiamondSupplyPanel = screen.diamondSupply.get();
-    main->m_PlayerLvUpPanel = screen.levelUp.get();
-    main->m_UnlockGunPanel = screen.unlockGun.get();
-    main->m_ChangeGunPanel = screen.changeGun.get();
-    main->m_ChangeFreeGunPanel = screen.freeGun.get();
+    main->m_StorePanel = screen.store;
+    main->m_PlayerInfo = screen.playerInfo;
+    main->m_ProfitQuicken = screen.profitQuicken;
+    main->m_DoubleProfit = screen.doubleProfit;
+    main->m_AutoMerge = screen.autoMerge;
+    main->m_GunSupplyBox = screen.gunSupplyBox;
+    main->m_GoldSupplyPanel = screen.goldSupply;
+    main->m_DiamondSupplyPanel = screen.diamondSupply;
+    main->m_PlayerLvUpPanel = screen.levelUp;
+    main->m_UnlockGunPanel = screen.unlockGun;
+    main->m_ChangeGunPanel = screen.changeGun;
+    main->m_ChangeFreeGunPanel = screen.freeGun;
     // The pause menu and the result screens belong to the battle; its builder names their
     // objects after the controller's fields.
     main->m_PausePanel = BattleScreen<BasePanel>(canvas, "PausePanel");
@@ -90,9 +89,6 @@ void WireController(UIMain* main, const content::scene::MainScreen& screen,
 
 void BuildGameScene() {
     using namespace content::scene;
-    Ref<GameObject> linkerObject = GameObject::Create("MainScreenLinks");
-    Ref<content::MainScreenLinker> linker = linkerObject->AddComponent<content::MainScreenLinker>();
-
     // The interface camera draws nothing of the 3D world; CanvasScale fits it to the screen.
     Ref<GameObject> cameraObject = GameObject::Create("UICamera");
     Ref<engine::Camera> uiCamera = cameraObject->AddComponent<engine::Camera>();
@@ -131,10 +127,4 @@ void BuildGameScene() {
 
     Ref<UIMain> main = GameObject::Create("UIMain")->AddComponent<UIMain>();
     WireController(main, screen, screen.canvas);
-
-    linker->main = main;
-    linker->topPanel = screen.topPanel;
-    linker->slots = screen.slots;
-    linker->mainPage = screen.mainPage;
-    linker->guide = screen.guide;
 }

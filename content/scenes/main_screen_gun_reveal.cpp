@@ -5,7 +5,6 @@
 #include <string>
 
 #include "content/scenes/main_screen_builder.h"
-#include "content/scenes/main_screen_panel_types.h"
 #include "content/sounds/sound_library.h"
 #include "content/templates/ui_widgets.h"
 #include "engine/core/game_object.h"
@@ -63,7 +62,7 @@ AttributeRows BuildAttributeRows(RectTransform* parent, float topY, float step) 
 
 void BuildUnlockGunPanel(MainScreen& screen) {
     PanelFrame frame = MakePanelFrame("UnlockGunPanel", screen.canvas, {980, 1640}, "UI_新解锁");
-    Ref<UnlockGunPanelType> panel = frame.root->gameObject()->AddComponent<UnlockGunPanelType>();
+    Ref<UnlockGunPanel> panel = frame.root->gameObject()->AddComponent<UnlockGunPanel>();
     panel->m_BlackMask = frame.blackMask;
     panel->m_PanelContent = frame.content;
     panel->m_LastEasing = PanelEasing::Fade;
@@ -124,13 +123,13 @@ void BuildUnlockGunPanel(MainScreen& screen) {
     panel->m_AdBtn = ad.button;
     panel->m_AudioClip = SoundLibrary::Get("new_gun");
 
-    screen.unlockGun = panel.get();
+    screen.unlockGun = panel;
     frame.root->gameObject()->SetActive(false);
 }
 
 void BuildFreeGunPanel(MainScreen& screen) {
     RectTransform* root = Fill("ChangeFreeGunPanel", screen.canvas);
-    Ref<FreeGunPanelType> panel = root->gameObject()->AddComponent<FreeGunPanelType>();
+    Ref<ChangeFreeGunPanel> panel = root->gameObject()->AddComponent<ChangeFreeGunPanel>();
     // The background takes every touch, so nothing under the overlay can be pressed.
     panel->m_Bg = AddImage(Fill("Bg", root), nullptr, Color(0, 0, 0, 0.627451f), true);
 
@@ -162,7 +161,7 @@ void BuildFreeGunPanel(MainScreen& screen) {
             .button;
     panel->m_AudioClip = SoundLibrary::Get("free_gun");
 
-    screen.freeGun = panel.get();
+    screen.freeGun = panel;
     root->gameObject()->SetActive(false);
 }
 

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "content/scenes/main_screen_builder.h"
-#include "content/scenes/main_screen_panel_types.h"
 #include "content/sounds/sound_library.h"
 #include "content/templates/ui_widgets.h"
 #include "engine/core/game_object.h"
@@ -103,8 +102,8 @@ Ref<engine::Text> Reward(RectTransform* parent, const std::string& name, Vector2
 
 void BuildLevelUpPanel(MainScreen& screen) {
     PanelFrame frame;
-    Ref<LevelUpPanelType> panel =
-        OfferPanel<LevelUpPanelType>(screen, "PlayerLvUpPanel", "UI_等级提升至", frame);
+    Ref<PlayerLvUpPanel> panel =
+        OfferPanel<PlayerLvUpPanel>(screen, "PlayerLvUpPanel", "UI_等级提升至", frame);
     RectTransform* content = frame.content;
     RectTransform* badge = Place("LevelBadge", content, kCentre, {0, 240}, {220, 220});
     AddImage(badge, UiArt::Glow());
@@ -135,7 +134,7 @@ void BuildLevelUpPanel(MainScreen& screen) {
     panel->m_AdBtn = ad.button;
     panel->m_AdCanvasGroup = ad.rect->gameObject()->AddComponent<engine::CanvasGroup>();
     panel->m_AudioClip = SoundLibrary::Get("level_up");
-    screen.levelUp = panel.get();
+    screen.levelUp = panel;
     frame.root->gameObject()->SetActive(false);
 }
 

@@ -27,7 +27,6 @@
 #include "engine/ui/pointer_driver.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/user_data.h"
-#include "game/economy/panels/main_screen_links.h"
 #include "game/economy/slot_controller.h"
 #include "game/economy/slot_item.h"
 #include "game/ui/base_panel.h"
@@ -55,8 +54,6 @@ class GameSceneTest : public ::testing::Test {
 
     void TearDown() override {
         engine::Engine::Reset();
-        MainScreenLinks::Clear();
-        UIMain::ShowGuide = nullptr;
         UserData::OnLevelUp = nullptr;
         UIMain::IsShowPanel = false;
         engine::WallClock::SetNowProvider({});

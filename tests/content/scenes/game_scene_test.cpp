@@ -74,11 +74,6 @@ TEST_F(GameSceneTest, EveryControllerReferenceIsWired) {
         {"m_MainPageBGM", bool(main->m_MainPageBGM)},
     };
     for (const Field& f : mainScreen) EXPECT_TRUE(f.set) << f.name;
-    // The level-up and new-gun panels take what the controller hands them.
-    EXPECT_NE(dynamic_cast<UIMain::ILevelUpPanel*>(main->m_PlayerLvUpPanel.get()), nullptr);
-    EXPECT_NE(dynamic_cast<UIMain::IUnlockGunPanel*>(main->m_UnlockGunPanel.get()), nullptr);
-    EXPECT_NE(dynamic_cast<UIMain::IChangeFreeGunPanel*>(main->m_ChangeFreeGunPanel.get()),
-              nullptr);
 
 #if __has_include("content/scenes/battle_builder.h")
     EXPECT_TRUE(main->m_PausePanel);
