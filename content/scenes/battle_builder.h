@@ -3,9 +3,17 @@
 // pause/countdown/failed/victory panels on the canvas.
 #pragma once
 
+#include "engine/core/ref.h"
+
 namespace engine {
+class Button;
+class GameObject;
+class RectTransform;
 class Transform;
-}
+}  // namespace engine
+class BulletPanel;
+class CrossHair;
+class FightPanel;
 
 // Builds the battle objects under `sceneRoot` (3D world; null puts them at the scene's roots) and
 // `canvas` (the game scene's canvas, which must be named "Canvas": the crosshair, the white flash
@@ -14,3 +22,29 @@ class Transform;
 // that carries UIMain. The panels UIMain opens are named after its fields: "PausePanel",
 // "CountdownPanel", "BattleFailedPanel" and "BattleVictoryPanel".
 void BuildBattle(engine::Transform* sceneRoot, engine::Transform* canvas);
+
+// The parts BuildBattle is made of, one file each.
+namespace battle_scene {
+
+// What the heads-up display gives the rest of the battle.
+struct Hud {
+    engine::Ref<FightPanel> fightPanel;
+    engine::Ref<engine::Button> pauseButton;
+    engine::Ref<CrossHair> crossHair;
+    engine::Ref<BulletPanel> bulletPanel;
+    // Where the floating words rise, and the word they copy.
+    engine::Ref<engine::RectTransform> words;
+    engine::Ref<engine::GameObject> wordTemplate;
+    // The point of the main screen where the turntable gun stands.
+    engine::Ref<engine::RectTransform> rayNode;
+};
+
+// The display: title, timer, wave dots, pause button, start banner, ammunition column, crosshair
+// and the layer of floating words, under a "BattleHud" rectangle filling `canvas`.
+Hud BuildHud(engine::Transform* canvas);
+// The pause menu and the three result screens, under a "BattlePanels" rectangle.
+void BuildPanels(engine::Transform* canvas);
+// The ground, the walls, the light and the wave location nodes; answers the nodes' parent.
+engine::Transform* BuildWorld(engine::Transform* sceneRoot);
+
+}  // namespace battle_scene
