@@ -27,9 +27,18 @@
 #include "engine/ui/pointer_driver.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/user_data.h"
+#include "game/economy/panels/buff_panel.h"
+#include "game/economy/panels/change_free_gun_panel.h"
+#include "game/economy/panels/change_gun_panel.h"
+#include "game/economy/panels/diamond_supply_panel.h"
+#include "game/economy/panels/gold_supply_panel.h"
+#include "game/economy/panels/gun_store_panel.h"
+#include "game/economy/panels/player_lv_up_panel.h"
+#include "game/economy/panels/unlock_gun_panel.h"
 #include "game/economy/slot_controller.h"
 #include "game/economy/slot_item.h"
 #include "game/ui/base_panel.h"
+#include "game/ui/profile/player_info.h"
 #include "game/ui/ui_main.h"
 
 namespace gamescene_test {

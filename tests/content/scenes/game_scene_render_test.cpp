@@ -105,23 +105,23 @@ TEST_F(GameSceneRenderTest, EveryPanelDrawsItsCardOverTheDimmedScreen) {
         BasePanel* panel;
     };
     const std::vector<Case> cases = {
-        {"profile", main->m_PlayerInfo},
-        {"store", main->m_StorePanel},
-        {"change_gun", main->m_ChangeGunPanel},
-        {"quicken", main->m_ProfitQuicken},
-        {"double", main->m_DoubleProfit},
-        {"auto_merge", main->m_AutoMerge},
-        {"gun_box", main->m_GunSupplyBox},
-        {"gold_supply", main->m_GoldSupplyPanel},
-        {"diamond_supply", main->m_DiamondSupplyPanel},
-        {"level_up", main->m_PlayerLvUpPanel},
-        {"unlock_gun", main->m_UnlockGunPanel},
+        {"profile", main->m_PlayerInfo.get()},
+        {"store", main->m_StorePanel.get()},
+        {"change_gun", main->m_ChangeGunPanel.get()},
+        {"quicken", main->m_ProfitQuicken.get()},
+        {"double", main->m_DoubleProfit.get()},
+        {"auto_merge", main->m_AutoMerge.get()},
+        {"gun_box", main->m_GunSupplyBox.get()},
+        {"gold_supply", main->m_GoldSupplyPanel.get()},
+        {"diamond_supply", main->m_DiamondSupplyPanel.get()},
+        {"level_up", main->m_PlayerLvUpPanel.get()},
+        {"unlock_gun", main->m_UnlockGunPanel.get()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.panel == main->m_UnlockGunPanel.get())
+        if (c.panel == static_cast<BasePanel*>(main->m_UnlockGunPanel.get()))
             main->ShowUnlockGunPanel(3);
-        else if (c.panel == main->m_PlayerLvUpPanel.get())
+        else if (c.panel == static_cast<BasePanel*>(main->m_PlayerLvUpPanel.get()))
             main->OnLevelUp(BigNumber(1500), 10);
         else
             c.panel->Show();

@@ -172,15 +172,15 @@ TEST_F(GameSceneTest, EveryMainScreenPanelShowsAndHides) {
         BasePanel* panel;
     };
     const std::vector<Case> cases = {
-        {"profile", nullptr, main->m_PlayerInfo},
-        {"store", nullptr, main->m_StorePanel},
-        {"change gun", &UIMain::ShowChangeGunPanel, main->m_ChangeGunPanel},
-        {"five-fold speed", &UIMain::ShowProfitQuickenPanel, main->m_ProfitQuicken},
-        {"double income", &UIMain::ShowDoubleProfitPanel, main->m_DoubleProfit},
-        {"automatic merge", &UIMain::ShowAutoMergePanel, main->m_AutoMerge},
-        {"supply pack", &UIMain::ShowGunSupplyBoxPanel, main->m_GunSupplyBox},
-        {"gold supply", &UIMain::ShowGoldSupplyPanel, main->m_GoldSupplyPanel},
-        {"diamond supply", &UIMain::ShowDiamondSupplyPanel, main->m_DiamondSupplyPanel},
+        {"profile", nullptr, main->m_PlayerInfo.get()},
+        {"store", nullptr, main->m_StorePanel.get()},
+        {"change gun", &UIMain::ShowChangeGunPanel, main->m_ChangeGunPanel.get()},
+        {"five-fold speed", &UIMain::ShowProfitQuickenPanel, main->m_ProfitQuicken.get()},
+        {"double income", &UIMain::ShowDoubleProfitPanel, main->m_DoubleProfit.get()},
+        {"automatic merge", &UIMain::ShowAutoMergePanel, main->m_AutoMerge.get()},
+        {"supply pack", &UIMain::ShowGunSupplyBoxPanel, main->m_GunSupplyBox.get()},
+        {"gold supply", &UIMain::ShowGoldSupplyPanel, main->m_GoldSupplyPanel.get()},
+        {"diamond supply", &UIMain::ShowDiamondSupplyPanel, main->m_DiamondSupplyPanel.get()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
