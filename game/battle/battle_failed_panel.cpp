@@ -10,7 +10,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/battle/result_panel_texts.h"
+#include "game/battle/battle_panel_helper.h"
 #include "game/core/user_data.h"
 #include "game/services/audio_manager.h"
 
@@ -24,12 +24,12 @@ void BattleFailedPanel::Start() {
 }
 
 void BattleFailedPanel::Show(BattleType type) {
-    if (m_StageNum) m_StageNum->SetText(ResultPanelTexts::StageTitle(type, UserData::Stage()));
-    ResultPanelTexts::ShowTitlePicture(m_FailedImg, m_FailedSprite_CH, m_FailedSprite_EN);
-    ResultPanelTexts::SetAlpha(m_Bg, 0.0f);
-    ResultPanelTexts::SetAlpha(m_StageNum, 0.0f);
-    ResultPanelTexts::SetAlpha(m_FailedImg, 0.0f);
-    ResultPanelTexts::SetAlpha(m_Tip, 0.0f);
+    if (m_StageNum) m_StageNum->SetText(BattlePanelHelper::StageTitle(type, UserData::Stage()));
+    BattlePanelHelper::ShowTitlePicture(m_FailedImg, m_FailedSprite_CH, m_FailedSprite_EN);
+    BattlePanelHelper::SetAlpha(m_Bg, 0.0f);
+    BattlePanelHelper::SetAlpha(m_StageNum, 0.0f);
+    BattlePanelHelper::SetAlpha(m_FailedImg, 0.0f);
+    BattlePanelHelper::SetAlpha(m_Tip, 0.0f);
     if (m_CloseGroup) {
         m_CloseGroup->SetAlpha(0.0f);
         m_CloseGroup->gameObject()->SetActive(false);

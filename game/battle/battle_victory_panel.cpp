@@ -13,7 +13,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/battle/result_panel_texts.h"
+#include "game/battle/battle_panel_helper.h"
 #include "game/battle/ui_random_power.h"
 #include "game/core/localization_manager.h"
 #include "game/core/user_data.h"
@@ -21,14 +21,6 @@
 #include "game/economy/top_panel.h"
 #include "game/services/audio_manager.h"
 #include "game/services/sdk_manager.h"
-#include "game/ui/tips_manager.h"
-
-namespace {
-void Toast(const char* key) {
-    if (TipsManager* tips = TipsManager::Instance.get())
-        tips->ShowTip(LocalizationManager::Instance().GetText(key).value_or(""));
-}
-}  // namespace
 
 BattleVictoryPanel::BattleVictoryPanel() { RegisterInvokable("Hide", &BattleVictoryPanel::Hide); }
 
@@ -61,7 +53,7 @@ void BattleVictoryPanel::Show(BattleType type) {
     } else {
         key = UserData::FreeGunID() + 1000;
     }
-    if (m_StageNum) m_StageNum->SetText(ResultPanelTexts::StageTitle(type, key));
+    if (m_StageNum) m_StageNum->SetText(BattlePanelHelper::StageTitle(type, key));
 
     const 关卡Data row = ConfigTable::关卡().Get(key);
     mRewardGold = BigNumber(row.胜利奖励金币);
@@ -73,11 +65,11 @@ void BattleVictoryPanel::Show(BattleType type) {
     UserData::Diamond(UserData::Diamond() + BigNumber(mRewardDiamond));
     if (type == BattleType::Ordinary) UserData::Stage(std::min(key + 1, LastOrdinaryStage()));
 
-    ResultPanelTexts::ShowTitlePicture(m_VictoryImg, m_VictorySprite_CH, m_VictorySprite_EN);
+    BattlePanelHelper::ShowTitlePicture(m_VictoryImg, m_VictorySprite_CH, m_VictorySprite_EN);
 
-    ResultPanelTexts::SetAlpha(m_Bg, 0.0f);
-    ResultPanelTexts::SetAlpha(m_StageNum, 0.0f);
-    ResultPanelTexts::SetAlpha(m_Tip, 0.0f);
+    BattlePanelHelper::SetAlpha(m_Bg, 0.0f);
+    BattlePanelHelper::SetAlpha(m_StageNum, 0.0f);
+    BattlePanelHelper::SetAlpha(m_Tip, 0.0f);
     if (m_AdGroup) m_AdGroup->SetAlpha(0.0f);
     if (m_AdBtn) m_AdBtn->gameObject()->SetActive(true);
     // A bonus taken at an earlier victory switched the close button off; without this the panel
@@ -143,16 +135,15 @@ engine::Routine BattleVictoryPanel::ShowEffect() {
 }
 
 void BattleVictoryPanel::OnAdBtnClick() {
-    if (!SDKManager::HasRewardedVideo(false)) Toast("UI_没有广告");
     engine::Ref<BattleVictoryPanel> self(this);
-    SDKManager::ShowRewardedVideoAd(
+    BattlePanelHelper::RequestRewardedAd(
         [self] {
             if (self) self->AdFinishCallback();
         },
         [self] {
             if (self) self->AdFailedCallback();
-        });
-    SDKManager::CustomEvent(SDKManager::StageReward_Ad_Click);
+        },
+        SDKManager::StageReward_Ad_Click);
 }
 
 void BattleVictoryPanel::AdFinishCallback() {
@@ -169,7 +160,7 @@ void BattleVictoryPanel::AdFinishCallback() {
     SDKManager::CustomEvent(SDKManager::StageReward_Ad_Finish);
 }
 
-void BattleVictoryPanel::AdFailedCallback() { Toast("UI_未能获得奖励"); }
+void BattleVictoryPanel::AdFailedCallback() { BattlePanelHelper::Toast("UI_未能获得奖励"); }
 
 void BattleVictoryPanel::Hide() {
     gameObject()->SetActive(false);

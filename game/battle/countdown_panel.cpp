@@ -13,20 +13,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/battle/battle_panel_helper.h"
 #include "game/core/localization_manager.h"
 #include "game/services/audio_manager.h"
 #include "game/services/sdk_manager.h"
-#include "game/ui/tips_manager.h"
-
-namespace {
-template <class T>
-void SetAlpha(const engine::Ref<T>& graphic, float alpha) {
-    if (!graphic) return;
-    engine::Color c = graphic->color();
-    c.a = alpha;
-    graphic->SetColor(c);
-}
-}  // namespace
 
 void CountdownPanel::Start() {
     if (m_AdBtn) {
@@ -44,8 +34,8 @@ void CountdownPanel::Show(FailType type) {
     }
     oneSecond = 0.0f;
     currTime = static_cast<float>(maxTime);
-    SetAlpha(m_FailTip, 0.0f);
-    SetAlpha(m_Bg, 0.0f);
+    BattlePanelHelper::SetAlpha(m_FailTip, 0.0f);
+    BattlePanelHelper::SetAlpha(m_Bg, 0.0f);
     if (m_TimeGroup) m_TimeGroup->SetAlpha(0.0f);
     if (m_AdGroup) m_AdGroup->SetAlpha(0.0f);
     if (m_TimeRT) m_TimeRT->SetLocalScale(engine::Vector3::zero());
@@ -87,19 +77,15 @@ void CountdownPanel::Hide() {
 }
 
 void CountdownPanel::OnAdBtnClick() {
-    if (!SDKManager::HasRewardedVideo(false)) {
-        if (TipsManager* tips = TipsManager::Instance.get())
-            tips->ShowTip(LocalizationManager::Instance().GetText("UI_没有广告").value_or(""));
-    }
     engine::Ref<CountdownPanel> self(this);
-    SDKManager::ShowRewardedVideoAd(
+    BattlePanelHelper::RequestRewardedAd(
         [self] {
             if (self) self->AdFinishCallback();
         },
         [self] {
             if (self) self->AdFailedCallback();
-        });
-    SDKManager::CustomEvent(SDKManager::Revive_Ad_Click);
+        },
+        SDKManager::Revive_Ad_Click);
 }
 
 void CountdownPanel::AdFinishCallback() {

@@ -15,10 +15,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/battle/battle_panel_helper.h"
 #include "game/battle/level_manager.h"
 #include "game/battle/ui_wave_panel.h"
 #include "game/core/localization_manager.h"
-#include "game/core/localization_text.h"
 #include "game/services/clip_sound_manager.h"
 
 namespace {
@@ -27,20 +27,12 @@ void SetActive(engine::GameObject* object, bool active) {
     if (object) object->SetActive(active);
 }
 
-template <class T>
-void SetAlpha(const engine::Ref<T>& graphic, float alpha) {
-    if (!graphic) return;
-    engine::Color c = graphic->color();
-    c.a = alpha;
-    graphic->SetColor(c);
-}
-
 }  // namespace
 
 void FightPanel::Awake() {
     HideFightPanel();
-    SetAlpha(addTimeText, 0.0f);
-    SetAlpha(startTip, 0.0f);
+    BattlePanelHelper::SetAlpha(addTimeText, 0.0f);
+    BattlePanelHelper::SetAlpha(startTip, 0.0f);
     if (startTip && LocalizationManager::Instance().Current() == Localization::ENG) {
         startTip->SetSprite(engine::Resources::Load<engine::Sprite>("Texture/UI/-missionstart-"));
         startTip->rectTransform()->SetSizeDelta(engine::Vector2(526.0f, 66.0f));
@@ -66,13 +58,8 @@ void FightPanel::HideFightPanel() {
 void FightPanel::SetLevel(int level) {
     if (!titleText) return;
     LevelManager* manager = LevelManager::Instance();
-    const LocalizationManager& texts = LocalizationManager::Instance();
-    if (manager && manager->battleType == BattleType::Challenge) {
-        titleText->SetText(texts.GetText("UI_挑战模式").value_or(""));
-    } else {
-        titleText->SetText(LocalizationText::Format(texts.GetText("UI_第某关").value_or(""),
-                                                    {std::to_string(level)}));
-    }
+    const BattleType type = manager ? manager->battleType : BattleType::Ordinary;
+    titleText->SetText(BattlePanelHelper::StageTitle(type, level));
 }
 
 void FightPanel::SetCountDown(int seconds) {

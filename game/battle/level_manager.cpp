@@ -92,6 +92,8 @@ void LevelManager::Start() {
     }
     InitAndToFirstLocation(GameManager::Instance().battleType);
     if (playerController) playerController->ToShowState();
+    // The debug button of the gun change shows only in debug builds, which this never is.
+    if (changeGunBt) changeGunBt->SetActive(GameManager::debugMode);
 }
 
 void LevelManager::FixedUpdate() { CountDownTimer(); }
@@ -317,6 +319,13 @@ void LevelManager::RemoveWave() {
 void LevelManager::LeaveBattle() {
     if (fightPanel) fightPanel->HideFightPanel();
     countDownEnable = false;
+    // A battle left early (quit from the pause menu within the first seconds, or during the
+    // pause before a walk) must not spawn its first wave or start its walk on the main screen
+    // later, nor skip the next battle's first wave.
+    CancelInvoke("DelayCreateWave");
+    CancelInvoke("BeginMove");
+    CancelInvoke("DelayReloadBullet");
+    if (gunnerWalk) gunnerWalk->StopMoving();
     RemoveWave();
     Invoke("DelayShowMainPage", 0.2f);
     InitAndToFirstLocation(BattleType::Ordinary);

@@ -13,7 +13,7 @@
 #include "game/battle/level_config.h"
 #include "game/battle/wave_config.h"
 #include "game/core/battle_type.h"
-#include "game/ui/ui_main.h"
+#include "game/battle/fail_type.h"
 
 namespace engine {
 class GameObject;

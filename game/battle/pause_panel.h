@@ -12,13 +12,11 @@ class Button;
 class Toggle;
 }  // namespace engine
 
+// The menu opens just before the battle stops the time scale, and the panel base animates on
+// scaled time: an animated entrance would never end and would swallow the close. So the scene
+// leaves the menu at the base's easing None, which shows it at once.
 class PausePanel : public BasePanel {
   public:
-    // The menu opens just before the battle stops the time scale, and the panel base animates on
-    // scaled time: an animated entrance would never end and would swallow the close. So the menu
-    // appears at once unless the scene says otherwise.
-    PausePanel() { m_LastEasing = PanelEasing::None; }
-
     // Editor values.
     engine::Ref<engine::Button> m_CloseBtn;
     engine::Ref<engine::Toggle> m_SoundBtn;

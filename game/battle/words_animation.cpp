@@ -97,8 +97,8 @@ void WordsAnimation::ShowAni(engine::Vector3 worldPosition, const std::string& t
         engine::DOScale(textRectTransform, 1.0f, 0.25f).SetDelay(0.25f);
     }
     if (m_text) engine::DOColor(m_text, RandomColor(), 1.0f);
-    // A word is done once it has risen and changed colour.
-    engine::Object::Destroy(word.get(), std::max(duration, 1.0f));
+    // A word is done shortly after it has risen and changed colour.
+    engine::Object::Destroy(word.get(), std::max(duration, 1.0f) + 0.2f);
 }
 
 void WordsAnimation::FixedUpdate() {

@@ -92,19 +92,7 @@ void SlotController::Init() {
         _Items.push_back(item);
     }
     if (m_Container) m_Container->Refresh();
-    if (m_RemoveImg) {
-        engine::Ref<SlotController> self = this;
-        engine::RectTransform* bin = m_RemoveImg->rectTransform();
-        mRemoveImgTween = engine::Sequence::Create();
-        mRemoveImgTween.Append(engine::DOScale(bin, 1.2f, 0.5f))
-            .Append(engine::DOScale(bin, 1.0f, 0.5f))
-            .AppendCallback([self] {
-                if (self) self->mRemoveImgTween.Restart();
-            })
-            .SetAutoKill(false)
-            .SetTarget(this, [self] { return static_cast<bool>(self); });
-        mRemoveImgTween.Pause();
-    }
+    if (m_RemoveImg) SlotItem::BuildPulse(this, mRemoveImgTween, m_RemoveImg->transform());
 }
 
 void SlotController::OnLevelUp() {

@@ -34,17 +34,6 @@ void SetShown(engine::Component* component, bool shown) {
     if (component) component->gameObject()->SetActive(shown);
 }
 
-// A sequence that plays again from its start each time it reaches its end, until it is paused
-// or completed. It is kept when it completes, so that it can be restarted later, and it dies
-// with its cell.
-engine::Sequence Repeating(SlotItem* cell, engine::Sequence SlotItem::*member) {
-    engine::Ref<SlotItem> self = cell;
-    engine::Sequence sequence = engine::Sequence::Create();
-    sequence.SetAutoKill(false).SetTarget(cell, [self] { return static_cast<bool>(self); });
-    cell->*member = sequence;
-    return sequence;
-}
-
 }  // namespace
 
 bool SlotItem::IsUse() const {
@@ -65,35 +54,39 @@ void SlotItem::Start() {
     SetShown(m_MergeBg, false);
 }
 
+void SlotItem::BuildRepeating(engine::Component* owner, engine::Sequence& handle,
+                              const std::function<void(engine::Sequence&)>& steps) {
+    engine::Ref<engine::Component> alive = owner;
+    engine::Sequence* self = &handle;
+    handle = engine::Sequence::Create();
+    handle.SetAutoKill(false).SetTarget(owner, [alive] { return static_cast<bool>(alive); });
+    steps(handle);
+    // The handle is a field of its owner, so it lives as long as the owner does.
+    handle.AppendCallback([alive, self] {
+        if (alive) self->Restart();
+    });
+    handle.Pause();
+}
+
+void SlotItem::BuildPulse(engine::Component* owner, engine::Sequence& handle,
+                          engine::Transform* target) {
+    BuildRepeating(owner, handle, [target](engine::Sequence& s) {
+        s.Append(engine::DOScale(target, 1.2f, 0.5f)).Append(engine::DOScale(target, 1.0f, 0.5f));
+    });
+}
+
 void SlotItem::BuildTweens() {
-    engine::Ref<SlotItem> self = this;
     engine::Transform* icon = m_Icon ? m_Icon->transform() : nullptr;
-    Repeating(this, &SlotItem::_tweenMergeTip)
-        .Append(engine::DOScale(icon, 1.2f, 0.2f))
-        .Append(engine::DOLocalRotate(icon, {0, 0, 30}, 0.05f))
-        .Append(engine::DOLocalRotate(icon, {0, 0, -30}, 0.1f))
-        .Append(engine::DOLocalRotate(icon, {0, 0, 0}, 0.05f))
-        .Append(engine::DOScale(icon, 1.0f, 0.2f))
-        .AppendInterval(0.5f)
-        .AppendCallback([self] {
-            if (self) self->_tweenMergeTip.Restart();
-        })
-        .Pause();
-    Repeating(this, &SlotItem::_tweenTargetTip)
-        .Append(engine::DOScale(icon, 1.2f, 0.5f))
-        .Append(engine::DOScale(icon, 1.0f, 0.5f))
-        .AppendCallback([self] {
-            if (self) self->_tweenTargetTip.Restart();
-        })
-        .Pause();
-    engine::Transform* box = m_SlotBox ? m_SlotBox->transform() : nullptr;
-    Repeating(this, &SlotItem::_tweenBoxTip)
-        .Append(engine::DOScale(box, 1.2f, 0.5f))
-        .Append(engine::DOScale(box, 1.0f, 0.5f))
-        .AppendCallback([self] {
-            if (self) self->_tweenBoxTip.Restart();
-        })
-        .Pause();
+    BuildRepeating(this, _tweenMergeTip, [icon](engine::Sequence& s) {
+        s.Append(engine::DOScale(icon, 1.2f, 0.2f))
+            .Append(engine::DOLocalRotate(icon, {0, 0, 30}, 0.05f))
+            .Append(engine::DOLocalRotate(icon, {0, 0, -30}, 0.1f))
+            .Append(engine::DOLocalRotate(icon, {0, 0, 0}, 0.05f))
+            .Append(engine::DOScale(icon, 1.0f, 0.2f))
+            .AppendInterval(0.5f);
+    });
+    BuildPulse(this, _tweenTargetTip, icon);
+    BuildPulse(this, _tweenBoxTip, m_SlotBox ? m_SlotBox->transform() : nullptr);
     tweensBuilt = true;
 }
 

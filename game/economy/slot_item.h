@@ -3,6 +3,7 @@
 // effect and the rising income popup, and runs the cell's income and box timers.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/core/component.h"
@@ -17,6 +18,7 @@ class GameObject;
 class Image;
 class Sprite;
 class Text;
+class Transform;
 }  // namespace engine
 
 class BigNumber;
@@ -72,6 +74,15 @@ class SlotItem : public engine::Component {
     // Credits the whole 5-second periods of income gathered so far; with true it also shows the
     // income popup.
     void Profit(bool _isShowTips);
+
+    // Builds into `handle` a paused sequence of `steps` that starts again from its beginning each
+    // time it ends, until it is paused or completed. It is kept when it completes, so that it can
+    // be restarted, and dies with `owner`, whose field `handle` is.
+    static void BuildRepeating(engine::Component* owner, engine::Sequence& handle,
+                               const std::function<void(engine::Sequence&)>& steps);
+    // The repeating pulse of the highlights and the bin: scale to 1.2 in 0.5 s, back to 1 in 0.5 s.
+    static void BuildPulse(engine::Component* owner, engine::Sequence& handle,
+                           engine::Transform* target);
 
     bool MergeTipPlaying() const { return _tweenMergeTip.IsPlaying(); }
     bool TargetTipPlaying() const { return _tweenTargetTip.IsPlaying(); }

@@ -20,6 +20,7 @@
 #include "game/data/config_table.h"
 #include "game/services/vibrate.h"
 #include "game/ui/base_panel.h"
+#include "game/ui/profile/player_info.h"
 #include "game/ui/ui_main.h"
 
 namespace {

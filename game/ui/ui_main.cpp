@@ -13,11 +13,24 @@
 #include "game/core/cfg.h"
 #include "game/core/user_data.h"
 #include "game/data/config_table.h"
+#include "game/economy/panels/buff_panel.h"
+#include "game/economy/panels/change_free_gun_panel.h"
+#include "game/economy/panels/change_gun_panel.h"
+#include "game/economy/panels/diamond_supply_panel.h"
+#include "game/economy/panels/gold_supply_panel.h"
+#include "game/economy/panels/gun_store_panel.h"
+#include "game/economy/panels/main_screen_links.h"
+#include "game/economy/panels/player_lv_up_panel.h"
+#include "game/economy/panels/unlock_gun_panel.h"
 #include "game/economy/slot_controller.h"
+#include "game/economy/slot_item.h"
+#include "game/economy/slot_type.h"
 #include "game/economy/top_panel.h"
 #include "game/services/audio_manager.h"
 #include "game/ui/base_panel.h"
+#include "game/ui/guide/guide_manager.h"
 #include "game/ui/main_page.h"
+#include "game/ui/profile/player_info.h"
 #include "game/ui/tips_manager.h"
 
 namespace {
@@ -65,6 +78,7 @@ void UIMain::Awake() {
         Cfg::IsDebug ? Localization::ENG : LanguageFor(engine::Application::systemLanguage());
     LocalizationManager::Instance().Init(language);
     DailyReset();
+    FillMainScreenLinks();
     // The experience setter tells whoever holds the controller then; a level gained after the
     // scene is gone tells nobody.
     UserData::OnLevelUp = [](const BigNumber& gold, int diamond) {
@@ -85,6 +99,81 @@ void UIMain::DailyReset() {
         UserData::FreeChallengeCount(Cfg::FreeChallengeCount);
 }
 
+void UIMain::FillMainScreenLinks() {
+    // Every link goes through the controller of the moment, so a link called after the scene is
+    // gone does nothing.
+    using Links = MainScreenLinks;
+    Links::RefreshUI = [] {
+        if (Instance) Instance->RefreshUI();
+    };
+    Links::ShowProfitQuickenPanel = [] {
+        if (Instance) Instance->ShowProfitQuickenPanel();
+    };
+    Links::ShowDoubleProfitPanel = [] {
+        if (Instance) Instance->ShowDoubleProfitPanel();
+    };
+    Links::ShowAutoMergePanel = [] {
+        if (Instance) Instance->ShowAutoMergePanel();
+    };
+    Links::ShowBlackMask = [] {
+        if (Instance) Instance->ShowBlackMask();
+    };
+    Links::RaiseLeaveBattle = [] {
+        if (Instance) Instance->LeaveBattleHandle.Invoke();
+    };
+    Links::ShowAddGoldTween = [](engine::Vector3 from, int count, Links::Action callback) {
+        if (Instance && Instance->m_TopPanel)
+            Instance->m_TopPanel->ShowAddGoldTween(from, count, std::move(callback));
+        else if (count > 0 && callback)
+            callback();  // nothing to fly to: the panel must not wait for an arrival
+    };
+    Links::ShowAddDiamondTween = [](engine::Vector3 from, int count, Links::Action callback) {
+        if (Instance && Instance->m_TopPanel)
+            Instance->m_TopPanel->ShowAddDiamondTween(from, count, std::move(callback));
+        else if (count > 0 && callback)
+            callback();  // nothing to fly to: the panel must not wait for an arrival
+    };
+    Links::ItemSetGun = [](int id, int index) {
+        if (Instance && Instance->m_SlotController)
+            Instance->m_SlotController->ItemSetGun(id, index, SlotType::None);
+    };
+    Links::SetGunID = [](int gunId) {
+        if (Instance && Instance->m_MainPage) Instance->m_MainPage->SetGunID(gunId);
+    };
+    Links::GetQuickBuyBtnRT = []() -> engine::RectTransform* {
+        return Instance && Instance->m_MainPage ? Instance->m_MainPage->GetQuickBuyBtnRT()
+                                                : nullptr;
+    };
+    Links::GetGameStartBtnRT = []() -> engine::RectTransform* {
+        return Instance && Instance->m_MainPage ? Instance->m_MainPage->GetGameStartBtnRT()
+                                                : nullptr;
+    };
+    Links::GetContainerRT = []() -> engine::RectTransform* {
+        return Instance && Instance->m_SlotController ? Instance->m_SlotController->GetContainerRT()
+                                                      : nullptr;
+    };
+    Links::GetMergeItemIndex = []() -> std::pair<int, int> {
+        return Instance && Instance->m_SlotController
+                   ? Instance->m_SlotController->GetMergeItemIndex()
+                   : std::pair<int, int>{-1, -1};
+    };
+    Links::GetSlotItem = [](int index) -> engine::Transform* {
+        if (!Instance || !Instance->m_SlotController) return nullptr;
+        const auto& items = Instance->m_SlotController->Items();
+        if (index < 0 || static_cast<std::size_t>(index) >= items.size()) return nullptr;
+        const engine::Ref<SlotItem>& item = items[static_cast<std::size_t>(index)];
+        return item ? item->transform() : nullptr;
+    };
+}
+
+void UIMain::ShowGuide(int step) {
+    GuideManager* guide = GuideManager::Instance;
+    if (!guide) return;
+    if (step == 2) guide->ShowGuide2();
+    if (step == 3) guide->ShowGuide3();
+    if (step == 4) guide->ShowGuide4();
+}
+
 void UIMain::Start() {
     if (m_BlackMask) m_BlackMask->gameObject()->SetActive(false);
     if (m_SlotController) m_SlotController->Init();
@@ -97,7 +186,7 @@ void UIMain::Start() {
         case 2:
         case 3:
         case 4:
-            if (ShowGuide) ShowGuide(step);
+            ShowGuide(step);
             break;
         default:
             break;
@@ -109,7 +198,9 @@ void UIMain::OnApplicationFocus(bool hasFocus) {
 }
 
 void UIMain::OnDestroy() {
-    if (Instance.get() == this) Instance.Reset();
+    if (Instance.get() != this) return;
+    Instance.Reset();
+    MainScreenLinks::Clear();
 }
 
 void UIMain::RefreshUI() {
@@ -133,7 +224,7 @@ void UIMain::ShowMainPage() {
     AudioManager::Instance()->PlayMusic(m_MainPageBGM, 1.0f, true, 0.0f, nullptr);
     if (UserData::Guide() == 1) {
         UserData::Guide(2);
-        if (ShowGuide) ShowGuide(2);
+        ShowGuide(2);
     }
 }
 
@@ -142,9 +233,9 @@ void UIMain::ShowBlackMask() { SetObjectActive(m_BlackMask, true); }
 void UIMain::ShowTopPanel() { SetObjectActive(m_TopPanel, true); }
 
 void UIMain::OnLevelUp(const BigNumber& _gold, int _diamond) {
-    if (auto* panel = PanelAs<ILevelUpPanel>(m_PlayerLvUpPanel)) panel->SetData(_gold, _diamond);
+    if (m_PlayerLvUpPanel) m_PlayerLvUpPanel->SetData(_gold, _diamond);
     if (m_UnlockGunPanel && m_UnlockGunPanel->gameObject()->activeSelf()) {
-        engine::Ref<BasePanel> levelUp = m_PlayerLvUpPanel;
+        engine::Ref<PlayerLvUpPanel> levelUp = m_PlayerLvUpPanel;
         m_UnlockGunPanel->mHideCallback = [levelUp] { ShowPanel(levelUp); };
     } else {
         ShowPanel(m_PlayerLvUpPanel);
@@ -154,9 +245,9 @@ void UIMain::OnLevelUp(const BigNumber& _gold, int _diamond) {
 }
 
 void UIMain::ShowUnlockGunPanel(int _unlockId) {
-    if (auto* panel = PanelAs<IUnlockGunPanel>(m_UnlockGunPanel)) panel->SetGunId(_unlockId);
+    if (m_UnlockGunPanel) m_UnlockGunPanel->mGunId = _unlockId;
     if (m_PlayerLvUpPanel && m_PlayerLvUpPanel->gameObject()->activeSelf()) {
-        engine::Ref<BasePanel> unlock = m_UnlockGunPanel;
+        engine::Ref<UnlockGunPanel> unlock = m_UnlockGunPanel;
         m_PlayerLvUpPanel->mHideCallback = [unlock] { ShowPanel(unlock); };
     } else {
         ShowPanel(m_UnlockGunPanel);
@@ -189,8 +280,7 @@ void UIMain::ShowBattleVictoryPanel() {
         case BattleType::Challenge: {
             const int giftLevel = ConfigTable::枪械合成().Get(UserData::MaxMergeGunId()).赠送枪械;
             if (UserData::FreeGunID() < giftLevel) {
-                if (auto* freeGun = PanelAs<IChangeFreeGunPanel>(m_ChangeFreeGunPanel))
-                    freeGun->Show();
+                if (m_ChangeFreeGunPanel) m_ChangeFreeGunPanel->Show();
             } else if (victory) {
                 victory->Show(BattleType::Challenge);
             }

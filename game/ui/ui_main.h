@@ -4,13 +4,13 @@
 // the main page, the result panels and the battle manager talk to each other.
 #pragma once
 
-#include <functional>
 #include <memory>
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/platform/system_language.h"
 #include "engine/time/event.h"
+#include "game/battle/fail_type.h"
 #include "game/core/battle_type.h"
 #include "game/core/big_number.h"
 #include "game/core/localization_manager.h"
@@ -21,15 +21,18 @@ class Image;
 }  // namespace engine
 
 class BasePanel;
+class BuffPanel;
+class ChangeFreeGunPanel;
+class ChangeGunPanel;
+class DiamondSupplyPanel;
+class GoldSupplyPanel;
+class GunStorePanel;
 class MainPage;
+class PlayerInfo;
+class PlayerLvUpPanel;
 class SlotController;
 class TopPanel;
-
-// Why a stage was lost; the countdown panel words its revive offer by it.
-enum class FailType : int {
-    时间到了 = 0,  // time up
-    打到X靶 = 1,   // hostage hit
-};
+class UnlockGunPanel;
 
 class UIMain : public engine::Component {
   public:
@@ -40,37 +43,20 @@ class UIMain : public engine::Component {
     using Handle = engine::Event<>;
     using SetSound = engine::Event<bool>;
 
-    // What the controller needs of the panels and overlays that other screens bring. Each such
-    // panel implements the matching interface beside its own base; the controller finds it on the
-    // object referenced below, and does only its own part while a panel lacks it.
-    class ILevelUpPanel {
-      public:
-        virtual ~ILevelUpPanel() = default;
-        // Keeps the rewards that the level-up panel credits when it shows.
-        virtual void SetData(const BigNumber& _gold, int _diamond) = 0;
-    };
-    class IUnlockGunPanel {
-      public:
-        virtual ~IUnlockGunPanel() = default;
-        // The gun the new-gun panel presents when it shows (its field mGunId).
-        virtual void SetGunId(int _gunId) = 0;
-    };
-    // The victory and failure overlays of a battle.
+    // What the controller calls on the battle's result overlays. Each overlay implements the
+    // matching interface beside its component base; the controller finds it on the object
+    // referenced below, and an object without it is not shown.
     class IBattleResultPanel {
       public:
         virtual ~IBattleResultPanel() = default;
+        // The victory or failure screen for that kind of battle.
         virtual void Show(BattleType _type) = 0;
     };
     class ICountdownPanel {
       public:
         virtual ~ICountdownPanel() = default;
+        // The revive offer after a loss.
         virtual void Show(FailType _type) = 0;
-    };
-    // The free-gun raise after a won challenge.
-    class IChangeFreeGunPanel {
-      public:
-        virtual ~IChangeFreeGunPanel() = default;
-        virtual void Show() = 0;
     };
 
     UIMain();
@@ -80,23 +66,23 @@ class UIMain : public engine::Component {
     engine::Ref<TopPanel> m_TopPanel;
     engine::Ref<SlotController> m_SlotController;
     engine::Ref<MainPage> m_MainPage;
-    engine::Ref<BasePanel> m_StorePanel;
-    engine::Ref<BasePanel> m_PlayerInfo;
-    engine::Ref<BasePanel> m_ProfitQuicken;
-    engine::Ref<BasePanel> m_DoubleProfit;
-    engine::Ref<BasePanel> m_AutoMerge;
-    engine::Ref<BasePanel> m_GunSupplyBox;
-    engine::Ref<BasePanel> m_GoldSupplyPanel;
-    engine::Ref<BasePanel> m_DiamondSupplyPanel;
-    engine::Ref<BasePanel> m_PlayerLvUpPanel;
-    engine::Ref<BasePanel> m_UnlockGunPanel;
-    engine::Ref<BasePanel> m_ChangeGunPanel;
+    engine::Ref<GunStorePanel> m_StorePanel;
+    engine::Ref<PlayerInfo> m_PlayerInfo;
+    engine::Ref<BuffPanel> m_ProfitQuicken;
+    engine::Ref<BuffPanel> m_DoubleProfit;
+    engine::Ref<BuffPanel> m_AutoMerge;
+    engine::Ref<BuffPanel> m_GunSupplyBox;
+    engine::Ref<GoldSupplyPanel> m_GoldSupplyPanel;
+    engine::Ref<DiamondSupplyPanel> m_DiamondSupplyPanel;
+    engine::Ref<PlayerLvUpPanel> m_PlayerLvUpPanel;
+    engine::Ref<UnlockGunPanel> m_UnlockGunPanel;
+    engine::Ref<ChangeGunPanel> m_ChangeGunPanel;
     engine::Ref<BasePanel> m_PausePanel;
     // The battle's result overlays are not modal panels.
     engine::Ref<engine::Component> m_CountdownPanel;
     engine::Ref<engine::Component> m_BattleFailedPanel;
     engine::Ref<engine::Component> m_BattleVictoryPanel;
-    engine::Ref<engine::Component> m_ChangeFreeGunPanel;
+    engine::Ref<ChangeFreeGunPanel> m_ChangeFreeGunPanel;
     std::shared_ptr<engine::AudioClip> m_MainPageBGM;
 
     // The controller of the game scene, recorded in its creation step.
@@ -104,9 +90,6 @@ class UIMain : public engine::Component {
     // Set by every panel show and cleared by every panel hide. It is one flag, not a count: the
     // last show or hide wins, whatever other panel is still open.
     static inline bool IsShowPanel = false;
-    // Starts tutorial step 2, 3 or 4 (each only when the saved step equals it). The tutorial
-    // assigns it when it wakes; while it is empty the steps are not shown.
-    static inline std::function<void(int _step)> ShowGuide;
 
     // Kind of the current or last battle started from the main page.
     BattleType mBattleType = BattleType::Ordinary;
@@ -122,10 +105,10 @@ class UIMain : public engine::Component {
 
     SlotController* mSlotController() const { return m_SlotController; }
     MainPage* mMainPage() const { return m_MainPage; }
-    BasePanel* mStorePanel() const { return m_StorePanel; }
-    BasePanel* mPlayerInfo() const { return m_PlayerInfo; }
+    GunStorePanel* mStorePanel() const { return m_StorePanel; }
+    PlayerInfo* mPlayerInfo() const { return m_PlayerInfo; }
     TopPanel* mTopPanel() const { return m_TopPanel; }
-    BasePanel* mChangeGunPanel() const { return m_ChangeGunPanel; }
+    ChangeGunPanel* mChangeGunPanel() const { return m_ChangeGunPanel; }
 
     // The main page, then the top bar.
     void RefreshUI();
@@ -171,4 +154,8 @@ class UIMain : public engine::Component {
   private:
     // Offline stamp and free challenges of a new day.
     static void DailyReset();
+    // Starts tutorial step 2, 3 or 4 (each only when the saved step equals it).
+    static void ShowGuide(int step);
+    // Gives the panels and the tutorial their ways back to this screen.
+    static void FillMainScreenLinks();
 };

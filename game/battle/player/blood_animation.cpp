@@ -51,8 +51,8 @@ void BloodAnimation::Update() {
     }
     time += engine::Time::deltaTime();
     float value = animationCurve.Evaluate(time);
-    engine::Debug::Log("time  : " + std::to_string(time) + "       value  : " +
-                       std::to_string(value));
+    engine::Debug::Log("time  : " + std::to_string(time) +
+                       "       value  : " + std::to_string(value));
     engine::Vector3 p = transform()->localPosition();
     p.y = value + bloodTextPos.y;
     transform()->SetLocalPosition(p);

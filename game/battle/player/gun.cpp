@@ -31,6 +31,16 @@ float ParseDamage(const std::string& text) {
     return value;
 }
 
+// The first descendant of that name, depth first: the centre mark may sit on the model itself.
+engine::Transform* FindDescendant(engine::Transform* parent, const std::string& name) {
+    for (int i = 0; i < parent->childCount(); ++i) {
+        engine::Transform* child = parent->GetChild(i);
+        if (child->gameObject()->name() == name) return child;
+        if (engine::Transform* deeper = FindDescendant(child, name)) return deeper;
+    }
+    return nullptr;
+}
+
 std::shared_ptr<engine::AudioClip> LoadSound(const std::string& name) {
     return engine::Resources::Load<engine::AudioClip>("Sounds/" + name);
 }
@@ -45,7 +55,7 @@ Gun::Gun() {
 }
 
 void Gun::Awake() {
-    if (engine::Transform* found = transform()->Find("CenterOffset")) centerOffset = found;
+    centerOffset = FindDescendant(transform(), "CenterOffset");
     audioSource = GetComponent<engine::AudioSource>();
 }
 

@@ -108,8 +108,9 @@ void PlayerController::InputStep() {
         pressing = true;
         lastMousePosition = engine::Input::mousePosition();
         LiftIfLowered();
-        if (m_Gun && typeid(*m_Gun.get()) == typeid(Gun_ZJQ_A))
-            static_cast<Gun_ZJQ_A*>(m_Gun.get())->StartShootAni();
+        // Only the spinning-barrel gun itself spins up on a touch, not a class derived from it.
+        if (Gun* gun = m_Gun.get(); gun && typeid(*gun) == typeid(Gun_ZJQ_A))
+            static_cast<Gun_ZJQ_A*>(gun)->StartShootAni();
         return;
     }
     if (pressing && engine::Input::GetMouseButton(0)) {

@@ -8,6 +8,7 @@
 #include "engine/core/component.h"
 #include "engine/time/routine.h"
 #include "engine/tween/sequence.h"
+#include "game/ui/ui_main.h"
 
 namespace engine {
 class AudioClip;

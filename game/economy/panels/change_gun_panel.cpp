@@ -26,17 +26,6 @@
 #include "game/ui/ui_utils.h"
 #include "game/ui/ui_warp_content.h"
 
-namespace {
-
-void SetAnchoredX(engine::RectTransform* rt, float x) {
-    if (!rt) return;
-    engine::Vector2 p = rt->anchoredPosition();
-    p.x = x;
-    rt->SetAnchoredPosition(p);
-}
-
-}  // namespace
-
 ChangeGunPanel::ChangeGunPanel() {
     RegisterInvokable("SetTweeningFalse", &ChangeGunPanel::SetTweeningFalse);
 }
@@ -49,7 +38,7 @@ engine::RectTransform* ChangeGunPanel::GetViewportRT() const {
 void ChangeGunPanel::ChildStart() {
     if (m_CloseBtn) m_CloseBtn->onClick.Subscribe([this] { Hide(0.3f); });
     if (m_SelectBtn) m_SelectBtn->onClick.Subscribe([this] { OnSelectBtnClick(); });
-    BindFill();
+    PanelUtils::BindFill(m_UIWarpContent.get(), this);
     if (m_ScrollView && m_ScrollView->horizontalScrollbar())
         m_ScrollView->horizontalScrollbar()->onValueChanged.Subscribe(
             [this](float value) { onValueChanged(value); });
@@ -59,7 +48,7 @@ void ChangeGunPanel::BeforeShow(std::any) {
     // The carousel waits off screen while the entrance runs.
     if (m_ScrollView) {
         mScrollViewRT = static_cast<engine::RectTransform*>(m_ScrollView->transform());
-        SetAnchoredX(mScrollViewRT, 10000.0f);
+        PanelUtils::SetAnchoredX(mScrollViewRT, 10000.0f);
     }
     if (m_CloseBtn) m_CloseBtn->gameObject()->SetActive(false);
     UpdateGunInfo(UserData::CurrentGunID());
@@ -96,19 +85,12 @@ void ChangeGunPanel::OnShowComplete(std::any) {
     if (m_CloseBtn) m_CloseBtn->gameObject()->SetActive(true);
     // A panel without an entrance animation completes its show before its start step has run,
     // so the fill callback is bound here as well.
-    BindFill();
+    PanelUtils::BindFill(m_UIWarpContent.get(), this);
     if (m_UIWarpContent) m_UIWarpContent->Init(ConfigTable::枪械合成().Count());
-    SetAnchoredX(mScrollViewRT, 0.0f);
+    PanelUtils::SetAnchoredX(mScrollViewRT, 0.0f);
     if (m_UIWarpContent)
         m_UIWarpContent->SetContentPosByIndex(PanelUtils::GetGunIndex(UserData::CurrentGunID()));
     Invoke("SetTweeningFalse", 0.5f);
-}
-
-void ChangeGunPanel::BindFill() {
-    if (m_UIWarpContent)
-        m_UIWarpContent->onInitializeItem = [this](engine::GameObject* item, int dataIndex) {
-            OnInitializeItem(item, dataIndex);
-        };
 }
 
 void ChangeGunPanel::OnInitializeItem(engine::GameObject* item, int dataIndex) {

@@ -80,8 +80,6 @@ class ChangeGunPanel : public BasePanel {
     void OnShowComplete(std::any param) override;
 
   private:
-    // Hands the grid this panel's fill callback.
-    void BindFill();
     // The endless back-and-forth of an arrow between two anchored x values.
     static engine::Sequence MakeArrowLoop(engine::RectTransform* arrow, float outX, float inX);
     static void RestartLoop(engine::Sequence& loop);

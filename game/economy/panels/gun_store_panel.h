@@ -27,8 +27,4 @@ class GunStorePanel : public BasePanel {
     void ChildStart() override;
     void BeforeShow(std::any param) override;
     void OnShowComplete(std::any param) override;
-
-  private:
-    // Hands the grid this panel's fill callback.
-    void BindFill();
 };

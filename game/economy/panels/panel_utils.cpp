@@ -60,6 +60,20 @@ void PanelUtils::ShowAddDiamondTween(engine::RectTransform* from, int count,
     ShowBurst(MainScreenLinks::ShowAddDiamondTween, from, count, std::move(callback));
 }
 
+void PanelUtils::SetAnchoredX(engine::RectTransform* rt, float x) {
+    if (!rt) return;
+    engine::Vector2 p = rt->anchoredPosition();
+    p.x = x;
+    rt->SetAnchoredPosition(p);
+}
+
+void PanelUtils::SetLocalX(engine::RectTransform* rt, float x) {
+    if (!rt) return;
+    engine::Vector3 p = rt->localPosition();
+    p.x = x;
+    rt->SetLocalPosition(p);
+}
+
 int PanelUtils::GetGunIdByIndex(int index) {
     int position = 0;
     for (const auto& [id, row] : ConfigTable::枪械合成()) {

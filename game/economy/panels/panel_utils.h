@@ -8,6 +8,7 @@
 
 #include "engine/core/ref.h"
 #include "game/core/big_number.h"
+#include "game/ui/ui_warp_content.h"
 
 namespace engine {
 class RectTransform;
@@ -56,6 +57,18 @@ class PanelUtils {
     // 0-based position (0 past the end), and the position of a gun id (-1 when it has no row).
     static int GetGunIdByIndex(int index);
     static int GetGunIndex(int gunId);
+
+    // Hands a scroll grid the fill callback of its panel (the panel's OnInitializeItem).
+    template <typename TPanel>
+    static void BindFill(UIWarpContent* grid, TPanel* panel) {
+        if (!grid) return;
+        grid->onInitializeItem = [panel](engine::GameObject* item, int dataIndex) {
+            panel->OnInitializeItem(item, dataIndex);
+        };
+    }
+    // Moves a rectangle along x only: its anchored x, or its local x.
+    static void SetAnchoredX(engine::RectTransform* rt, float x);
+    static void SetLocalX(engine::RectTransform* rt, float x);
 
     // The sum of 每5秒收益 over every gun id in the saved slot list (an unopened box counts with
     // its gun), boosts left out.

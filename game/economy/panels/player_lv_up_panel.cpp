@@ -21,11 +21,11 @@ void PlayerLvUpPanel::ChildStart() {
     if (m_AdBtn) m_AdBtn->onClick.Subscribe([this] { OnAdBtnClick(); });
 }
 
-void PlayerLvUpPanel::SetData(const BigNumber& gold, int diamond) {
-    mGold = gold;
-    mDoubleGold = gold * 2;
-    mDiamond = diamond;
-    mDoubleDiamond = diamond * 2;
+void PlayerLvUpPanel::SetData(const BigNumber& _gold, int _diamond) {
+    mGold = _gold;
+    mDoubleGold = _gold * 2;
+    mDiamond = _diamond;
+    mDoubleDiamond = _diamond * 2;
 }
 
 void PlayerLvUpPanel::BeforeShow(std::any) {

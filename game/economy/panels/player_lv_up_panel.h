@@ -8,6 +8,7 @@
 #include "engine/tween/sequence.h"
 #include "game/core/big_number.h"
 #include "game/ui/base_panel.h"
+#include "game/ui/ui_main.h"
 
 namespace engine {
 class AudioClip;
@@ -48,7 +49,7 @@ class PlayerLvUpPanel : public BasePanel {
     int mDoubleDiamond = 0;
 
     // The gold and diamonds that the levels gained pay; called before the panel shows.
-    void SetData(const BigNumber& gold, int diamond);
+    void SetData(const BigNumber& _gold, int _diamond);
     // The end of the coin burst: the advertisement fades in, then the close button shows.
     void ShowAdBtn();
     void OnAdBtnClick();

@@ -21,17 +21,6 @@
 #include "game/ui/guide/guide_manager.h"
 #include "game/ui/ui_utils.h"
 
-namespace {
-
-void PlaceX(engine::RectTransform* rt, float x) {
-    if (!rt) return;
-    engine::Vector3 p = rt->localPosition();
-    p.x = x;
-    rt->SetLocalPosition(p);
-}
-
-}  // namespace
-
 UnlockGunPanel::UnlockGunPanel() { RegisterInvokable("HidePanel", &UnlockGunPanel::HidePanel); }
 
 void UnlockGunPanel::ChildStart() {
@@ -53,12 +42,12 @@ void UnlockGunPanel::BeforeShow(std::any) {
     if (m_OldGunLeftImg) {
         m_OldGunLeftImg->SetSprite(UIUtils::GetGunSprite(mGunId - 1));
         mLeftOldGunImgRT = m_OldGunLeftImg->rectTransform();
-        PlaceX(mLeftOldGunImgRT, -300.0f);
+        PanelUtils::SetLocalX(mLeftOldGunImgRT, -300.0f);
     }
     if (m_OldGunRightImg) {
         m_OldGunRightImg->SetSprite(UIUtils::GetGunSprite(mGunId - 1));
         mRightOldGunImgRT = m_OldGunRightImg->rectTransform();
-        PlaceX(mRightOldGunImgRT, 300.0f);
+        PanelUtils::SetLocalX(mRightOldGunImgRT, 300.0f);
     }
 
     if (m_GunLvTxt) m_GunLvTxt->SetText(std::to_string(row.等级));

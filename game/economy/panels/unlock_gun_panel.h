@@ -8,6 +8,7 @@
 
 #include "engine/tween/sequence.h"
 #include "game/ui/base_panel.h"
+#include "game/ui/ui_main.h"
 
 namespace engine {
 class AudioClip;
@@ -52,7 +53,9 @@ class UnlockGunPanel : public BasePanel {
     engine::Ref<engine::RectTransform> mLeftOldGunImgRT;
     engine::Ref<engine::RectTransform> mRightOldGunImgRT;
 
-    // Writes mGunId (nothing in the game calls it; the main screen writes the field).
+    // Writes mGunId; the main screen does so before it shows the panel.
+    void SetGunId(int _gunId) { mGunId = _gunId; }
+    // The same (nothing in the game calls it).
     void SetData(int id) { mGunId = id; }
     // Hides the panel; during tutorial step 4 the step's hint then shows.
     void HidePanel();

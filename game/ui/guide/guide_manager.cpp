@@ -10,6 +10,7 @@
 #include "game/core/user_data_helper.h"
 #include "game/economy/panels/main_screen_links.h"
 #include "game/ui/guide/guide_mask.h"
+#include "game/ui/ui_main.h"
 
 namespace {
 

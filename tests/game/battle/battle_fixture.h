@@ -7,9 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object_template.h"
 #include "engine/log/debug.h"
@@ -53,9 +56,14 @@
 #include "game/battle/words_animation.h"
 #include "game/core/localization_manager.h"
 #include "game/core/user_data.h"
+#include "game/economy/top_panel.h"
+#include "game/services/audio_manager.h"
 #include "game/ui/ui_main.h"
 
 namespace battletest {
+
+// How many times each template path was built since the test began.
+inline std::map<std::string, int> gBuilt;
 
 using engine::GameObject;
 using engine::Ref;
@@ -63,8 +71,9 @@ using engine::Vector2;
 using engine::Vector3;
 
 // The wave positions of the scene, one every 10 units along z: ordinary stage 1 fights at 1000 to
-// 1002, stage 2 at 1003 to 1005, challenge 1001 (free gun 1) at 1 to 5.
-inline const std::vector<int> kNodes = {1000, 1001, 1002, 1003, 1004, 1005, 1, 2, 3, 4, 5};
+// 1002, stage 2 at 1003 to 1005, challenge 1001 (free gun 1) at 1 to 5, challenge 1008 at 51 to 54.
+inline const std::vector<int> kNodes = {1000, 1001, 1002, 1003, 1004, 1005, 1, 2,
+                                        3,    4,    5,    51,   52,   53,   54};
 
 // A rectangle under a parent.
 inline engine::RectTransform* Rect(const std::string& name, engine::Transform* parent,
@@ -120,8 +129,9 @@ inline void RegisterSupportTemplates() {
     for (int number : {101, 201, 203, 301, 303, 401}) {
         const std::string path = "Prefabs/Targets/TargetBroke_" + std::to_string(number);
         engine::Resources::Register<engine::ObjectTemplate>(
-            path, engine::ObjectTemplate::Make(path, [] {
-                Ref<GameObject> root = GameObject::Create("Broke");
+            path, engine::ObjectTemplate::Make(path, [path, number] {
+                ++gBuilt[path];
+                Ref<GameObject> root = GameObject::Create("Broke_" + std::to_string(number));
                 Ref<GameObject> pieces = GameObject::Create("Pieces", root->transform());
                 for (int i = 0; i < 2; ++i) {
                     Ref<GameObject> piece = GameObject::Create("Piece", pieces->transform());
@@ -142,6 +152,7 @@ inline void RegisterSupportTemplates() {
          {"yanwu_Effect", "shanguang_Effect", "shuimo_Effect_1", "Baozha_Effect"}) {
         engine::Resources::Register<engine::ObjectTemplate>(
             std::string("Prefabs/HitEffects/") + name, engine::ObjectTemplate::Make(name, [name] {
+                ++gBuilt[name];
                 Ref<GameObject> root = GameObject::Create(name);
                 Ref<ParticleAutoControl> control = root->AddComponent<ParticleAutoControl>();
                 control->particle = root->AddComponent<engine::ParticleSystem>();
@@ -151,6 +162,7 @@ inline void RegisterSupportTemplates() {
     }
     engine::Resources::Register<engine::ObjectTemplate>(
         "Prefabs/HitEffects/shuimo_Effect_2", engine::ObjectTemplate::Make("ink", [] {
+            ++gBuilt["shuimo_Effect_2"];
             Ref<GameObject> root = GameObject::Create("shuimo_Effect_2");
             Ref<HurtEffectScreenDelay> delay = root->AddComponent<HurtEffectScreenDelay>();
             delay->particle = root->AddComponent<engine::ParticleSystem>();
@@ -158,6 +170,7 @@ inline void RegisterSupportTemplates() {
         }));
     engine::Resources::Register<engine::ObjectTemplate>(
         "Prefabs/HitEffects/uiSplashEffect", engine::ObjectTemplate::Make("flash", [] {
+            ++gBuilt["uiSplashEffect"];
             Ref<GameObject> root = GameObject::Create<engine::RectTransform>("uiSplashEffect");
             root->AddComponent<engine::Image>()->SetColor(engine::Color::clear());
             root->AddComponent<WhiteScreenEffect>();
@@ -187,6 +200,7 @@ inline Ref<GameObject> Copy(const char* name, engine::Transform* parent) {
 class BattleTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        gBuilt.clear();
         // A returning player past the tutorial, so the controller's start-up keeps the save.
         UserData::Reset();
         engine::Prefs::SetString("user_Version", UserData::Version);
@@ -198,6 +212,10 @@ class BattleTest : public ::testing::Test {
         UserData::Diamond(BigNumber(10));
         engine::Resources::Clear();
         RegisterSupportTemplates();
+        for (int n = 1; n <= 3; ++n)
+            engine::Resources::Register<engine::AudioClip>(
+                "Sounds/战斗背景乐" + std::to_string(n),
+                engine::AudioClip::Create("battle", 44100, 1, std::vector<float>(44100, 0.0f)));
         for (int node : kNodes) RegisterWave("Wave" + std::to_string(node) + "_1", {201, 201, 101});
         for (int node : kNodes) RegisterWave("WaveNode" + std::to_string(node) + "_1", {201});
     }
@@ -306,6 +324,16 @@ class BattleTest : public ::testing::Test {
         pause->m_QuitStageBtn = Ui<engine::Button>("Quit", pause->transform());
         pause->gameObject()->SetActive(false);
 
+        top = Ui<TopPanel>("TopPanel", canvas);
+        top->m_Gold = Ui<engine::Text>("Gold", top->transform());
+        top->m_Diamond = Ui<engine::Text>("Diamond", top->transform());
+        top->m_GoldImgRT = Rect("GoldImg", top->transform());
+        top->m_DiamondImgRt = Rect("DiamondImg", top->transform());
+        top->m_GoldObj = engine::Resources::Load<engine::ObjectTemplate>("Test/Dot");
+        top->m_DiamondObj = engine::Resources::Load<engine::ObjectTemplate>("Test/Dot");
+        top->m_ObjParent = top->transform();
+        top->gameObject()->SetActive(false);
+
         Ref<GameObject> managerObject = GameObject::Create("LevelManager");
         words = managerObject->AddComponent<WordsAnimation>();
         words->canvas = canvas;
@@ -320,6 +348,7 @@ class BattleTest : public ::testing::Test {
         main = mainObject->AddComponent<UIMain>();
         blackMask = Ui<engine::Image>("BlackMask", canvas);
         main->m_BlackMask = blackMask;
+        main->m_TopPanel = top;
         main->m_PausePanel = pause;
         main->m_CountdownPanel = countdown;
         main->m_BattleFailedPanel = failed;
@@ -347,8 +376,38 @@ class BattleTest : public ::testing::Test {
         return {};
     }
 
+    static bool MusicPlays() {
+        engine::AudioSource* music = AudioManager::Instance()->MusicSource();
+        return music && music->isPlaying();
+    }
+
     Waves* CurrentWaves() const {
         return manager->currentWave ? manager->currentWave->GetComponent<Waves>().get() : nullptr;
+    }
+
+    // A wave of the given targets made and bound outside the battle flow, as the battle manager
+    // does with its templates; its completions are counted in `completions`.
+    Waves* SpawnWave(const std::vector<int>& ids) {
+        const std::string name = "Spawned" + std::to_string(++spawned);
+        RegisterWave(name, ids);
+        Ref<GameObject> wave = engine::Object::Instantiate(
+            engine::Resources::Load<engine::ObjectTemplate>("Prefabs/Waves/" + name));
+        Ref<Waves> waves = wave->GetComponent<Waves>();
+        waves->InitWithWaveConfig(WaveConfig{});
+        waves->WaveCompleteHandle += [this](Waves*) { ++completions; };
+        return waves.get();
+    }
+
+    // Sets the test gun: damage, pellets, damage kept per penetration, penetration limit.
+    void SetGun(float attack, int pellets = 1, float weak = 1.0f, float maxPenetrate = 0.0f) {
+        gun->attackPower = attack;
+        gun->弹头数 = pellets;
+        gun->penetrateWeak = weak;
+        gun->maxPenetrate = maxPenetrate;
+    }
+
+    static bool Hit(Target* t, Gun* g, int penetrateCount = 1) {
+        return t->HitAndPenetrate(t->transform()->position(), g, penetrateCount);
     }
 
     // Kills every enemy of the current wave with the test gun.
@@ -372,6 +431,8 @@ class BattleTest : public ::testing::Test {
     }
 
     engine::testing::Harness harness;
+    int spawned = 0;
+    int completions = 0;
     engine::RectTransform* canvas = nullptr;
     Ref<GameObject> rigObject;
     Ref<GunnerWalk> walk;
@@ -387,6 +448,7 @@ class BattleTest : public ::testing::Test {
     Ref<LevelManager> manager;
     Ref<UIMain> main;
     Ref<engine::Image> blackMask;
+    Ref<TopPanel> top;
     Ref<Gun> gun;
 };
 

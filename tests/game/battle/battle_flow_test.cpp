@@ -174,6 +174,7 @@ TEST_F(BattleTest, DestroyingAHostageFailsAndEachReviveAddsFifteenSeconds) {
     Load();
     StartBattle(BattleType::Ordinary);
     harness.StepSeconds(3.0);
+    EXPECT_TRUE(MusicPlays()) << "one of the three battle tracks";
     Ref<Target> hostage;
     for (const Ref<Target>& t : CurrentWaves()->targets)
         if (t->targetType == TargetType::hostage) hostage = t;
@@ -190,6 +191,7 @@ TEST_F(BattleTest, DestroyingAHostageFailsAndEachReviveAddsFifteenSeconds) {
             manager->GameOver(FailType::打到X靶);
         }
         EXPECT_EQ(manager->gameStatus, GameState::failed);
+        EXPECT_FALSE(MusicPlays());
         ASSERT_TRUE(Active(countdown));
         EXPECT_EQ(countdown->m_FailTip->text(), "Don's shoot the hostages!");
         const float left = manager->countDown;
@@ -202,6 +204,7 @@ TEST_F(BattleTest, DestroyingAHostageFailsAndEachReviveAddsFifteenSeconds) {
         EXPECT_EQ(manager->gameStatus, GameState::fighting);
         EXPECT_FLOAT_EQ(manager->countDown, left + 15.0f);
         EXPECT_TRUE(manager->countDownEnable);
+        EXPECT_FALSE(MusicPlays()) << "a revived battle goes on without music";
     }
 }
 
@@ -210,7 +213,9 @@ TEST_F(BattleTest, PauseStopsEverythingAndResumeGoesOn) {
     StartBattle(BattleType::Ordinary);
     harness.StepSeconds(1.0);
     const float left = manager->countDown;
+    ASSERT_TRUE(MusicPlays());
     manager->GamePause();
+    EXPECT_FALSE(MusicPlays());
     EXPECT_EQ(manager->gameStatus, GameState::pause);
     EXPECT_EQ(engine::Time::timeScale(), 0.0f);
     EXPECT_TRUE(Active(pause));
@@ -221,6 +226,7 @@ TEST_F(BattleTest, PauseStopsEverythingAndResumeGoesOn) {
     EXPECT_EQ(manager->gameStatus, GameState::fighting);
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_TRUE(manager->countDownEnable);
+    EXPECT_TRUE(MusicPlays());
     harness.Step();
     EXPECT_FALSE(Active(pause));
     ASSERT_TRUE(StepUntil([&] { return CurrentWaves() != nullptr; }, 2.0));
@@ -330,4 +336,45 @@ TEST_F(BattleTest, AChallengeIsFoughtFromItsOwnPositionsAndPaysTheChallengeRow) 
     // Afterwards the rig stands again at the ordinary stage's first position.
     EXPECT_EQ(manager->level, 2);
     EXPECT_EQ(rigObject->transform()->position(), NodePosition(1003));
+}
+
+TEST_F(BattleTest, AWaveMissingFromTheWaveTableEndsTheLevelAfterTheWavesBeforeIt) {
+    // Challenge 1008 lists wave 550 last, which the wave table lacks.
+    UserData::FreeGunID(8);
+    UserData::MaxMergeGunId(1);
+    Load();
+    StartBattle(BattleType::Challenge);
+    EXPECT_EQ(manager->level, 1008);
+    SetGun(1e6f);  // its targets have 3626 hit points
+    ASSERT_TRUE(StepUntil([&] { return CurrentWaves() != nullptr; }, 3.0));
+    for (int wave = 1; wave < 4; ++wave) {
+        ClearWave();
+        ASSERT_TRUE(StepUntil([&] { return manager->gameStatus == GameState::moveing; }, 0.5));
+        ASSERT_TRUE(StepUntil([&] { return manager->gameStatus == GameState::fighting; }, 3.0));
+        EXPECT_EQ(rigObject->transform()->position(), NodePosition(50 + wave + 1));
+    }
+    engine::LogCapture capture;
+    ClearWave();
+    EXPECT_TRUE(capture.Contains("550", engine::LogType::Error));
+    EXPECT_EQ(manager->gameStatus, GameState::victory);
+    EXPECT_TRUE(Active(victory));
+}
+
+TEST_F(BattleTest, ABattleLeftBeforeItsFirstWaveSpawnsNothingLaterAndTheNextOneStartsAtWaveOne) {
+    Load();
+    StartBattle(BattleType::Ordinary);
+    harness.StepSeconds(0.5);
+    manager->GamePause();
+    harness.Step();
+    pause->m_QuitStageBtn->onClick.Invoke();
+    harness.Step();
+    failed->m_QuitBtn->onClick.Invoke();
+    harness.StepSeconds(4.0);
+    EXPECT_FALSE(manager->currentWave) << "no wave appears behind the main page";
+    EXPECT_EQ(manager->waveIndex, 0);
+
+    StartBattle(BattleType::Ordinary);
+    ASSERT_TRUE(StepUntil([&] { return CurrentWaves() != nullptr; }, 3.0));
+    EXPECT_EQ(CurrentWaves()->waveConfig.waveId, 10000) << "the first wave of the stage";
+    EXPECT_EQ(manager->waveIndex, 1);
 }

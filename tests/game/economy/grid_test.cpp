@@ -150,7 +150,7 @@ TEST_F(GridTest, DraggingAGunOntoItsEqualMergesThemWithFlightsVibrationAndExperi
     EXPECT_EQ(UserData::MaxMergeGunId(), 4);
     EXPECT_EQ(UserData::CurrentGunID(), 4);
     EXPECT_TRUE(Shown(unlockPanel));
-    EXPECT_EQ(unlockPanel->gunId, 4);
+    EXPECT_EQ(unlockPanel->mGunId, 4);
 }
 
 TEST_F(GridTest, AMergeWhileAPanelIsOpenCreditsTheExperienceOnArrivalWithoutFlightOrEffect) {
@@ -174,7 +174,7 @@ TEST_F(GridTest, MergingToAGunAlreadyReachedOpensNoNewGunPanel) {
     EXPECT_EQ(UserData::CurrentGunID(), 5);
     harness.StepSeconds(0.6);
     EXPECT_EQ(Cell(1)->CfgId, 3);
-    EXPECT_EQ(unlockPanel->shows, 0);
+    EXPECT_FALSE(Shown(unlockPanel));
 }
 
 TEST_F(GridTest, MergeExperienceThatReachesTheCapRaisesTheLevelAndUnlocksCells) {
@@ -187,8 +187,8 @@ TEST_F(GridTest, MergeExperienceThatReachesTheCapRaisesTheLevelAndUnlocksCells) 
     // 600 + 1000 passes level 1's cap of 750: level 2 with 850 left over.
     EXPECT_EQ(UserData::Level(), 2);
     EXPECT_EQ(UserData::Exp(), BigNumber(850));
-    EXPECT_EQ(levelUpPanel->shows, 1);
-    EXPECT_EQ(levelUpPanel->gold, BigNumber(500));
+    EXPECT_TRUE(Shown(levelUpPanel));
+    EXPECT_EQ(levelUpPanel->mGold, BigNumber(500));
     EXPECT_TRUE(Shown(Cell(4))) << "level 2 unlocks a fifth cell";
     EXPECT_EQ(top->m_UserLevel->text(), "2");
 }
@@ -260,20 +260,23 @@ TEST_F(GridTest, DragsThatDoNotStartOnAGunAreIgnored) {
 }
 
 TEST_F(GridTest, TheBinSellsOncePastTutorialStepThree) {
-    for (int guide : {3, 4, 5}) {
-        SCOPED_TRACE(guide);
+    // Step 3 lasts while no gun has reached level 2, and step 4 lets go of the grid from stage 3.
+    for (int step : {3, 4, 5}) {
+        SCOPED_TRACE(step);
         Fresh();
-        ReturningPlayer({1, 2}, guide);
+        ReturningPlayer({1, 1}, step);
+        engine::Prefs::SetInt("user_Stage", 3);
         Build();
-        EXPECT_EQ(Shown(bin), guide > 3) << "the bin shows from step 4";
+        ASSERT_EQ(UserData::Guide(), step);
+        EXPECT_EQ(Shown(bin), step > 3) << "the bin shows from step 4";
         DragCell(1, BinCentre());
-        if (guide == 3) {
-            EXPECT_EQ(Saved(), Slots({1, 2}));
+        if (step == 3) {
+            EXPECT_EQ(Saved(), Slots({1, 1}));
             EXPECT_EQ(UserData::Gold(), BigNumber(1000));
         } else {
             EXPECT_EQ(Saved(), Slots({1, 0}));
-            EXPECT_EQ(UserData::Gold(), BigNumber(2400)) << "gun 2 was never bought: 1400";
-            EXPECT_EQ(top->m_Gold->text(), UserData::Gold().ToString());
+            EXPECT_EQ(UserData::Gold(), BigNumber(1100)) << "gun 1 was never bought: 100";
+            EXPECT_EQ(top->m_Gold->text(), "1.1K");
         }
     }
 }

@@ -33,6 +33,15 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/core/user_data.h"
+#include "game/economy/panels/buff_panel.h"
+#include "game/economy/panels/change_free_gun_panel.h"
+#include "game/economy/panels/change_gun_panel.h"
+#include "game/economy/panels/diamond_supply_panel.h"
+#include "game/economy/panels/gold_supply_panel.h"
+#include "game/economy/panels/gun_store_panel.h"
+#include "game/economy/panels/main_screen_links.h"
+#include "game/economy/panels/player_lv_up_panel.h"
+#include "game/economy/panels/unlock_gun_panel.h"
 #include "game/economy/slot_controller.h"
 #include "game/economy/slot_item.h"
 #include "game/economy/slot_layout_controller.h"
@@ -41,7 +50,10 @@
 #include "game/ui/base_panel.h"
 #include "game/ui/effect.h"
 #include "game/ui/generic_tip.h"
+#include "game/ui/guide/guide_manager.h"
+#include "game/ui/guide/guide_mask.h"
 #include "game/ui/main_page.h"
+#include "game/ui/profile/player_info.h"
 #include "game/ui/tips_manager.h"
 #include "game/ui/ui_main.h"
 
@@ -55,20 +67,10 @@ using engine::Text;
 using engine::Vector2;
 using engine::Vector3;
 
-// A modal panel that shows and hides at once and records what the controller asked of it.
-class RecordingPanel : public BasePanel,
-                       public UIMain::ILevelUpPanel,
-                       public UIMain::IUnlockGunPanel {
+// A modal panel that shows and hides at once and counts its shows (the pause menu's place).
+class RecordingPanel : public BasePanel {
   public:
     int shows = 0;
-    std::optional<BigNumber> gold;
-    int diamonds = -1;
-    int gunId = 0;
-    void SetData(const BigNumber& _gold, int _diamond) override {
-        gold = _gold;
-        diamonds = _diamond;
-    }
-    void SetGunId(int _gunId) override { gunId = _gunId; }
 
   protected:
     void ChildStart() override {}
@@ -79,8 +81,7 @@ class RecordingPanel : public BasePanel,
 // A battle overlay that records how it was shown.
 class RecordingOverlay : public engine::Component,
                          public UIMain::IBattleResultPanel,
-                         public UIMain::ICountdownPanel,
-                         public UIMain::IChangeFreeGunPanel {
+                         public UIMain::ICountdownPanel {
   public:
     std::vector<std::string> calls;
     void Show(BattleType _type) override {
@@ -89,7 +90,6 @@ class RecordingOverlay : public engine::Component,
     void Show(FailType _type) override {
         calls.push_back(_type == FailType::时间到了 ? "TimeUp" : "Hostage");
     }
-    void Show() override { calls.push_back("FreeGun"); }
 };
 
 // Stands for the battle manager and the player: subscribes in its start step, as they do.
@@ -124,7 +124,7 @@ class MainScreenTest : public ::testing::Test {
         UserData::Reset();
         UserData::OnLevelUp = nullptr;
         UIMain::IsShowPanel = false;
-        UIMain::ShowGuide = [this](int step) { guides.push_back(step); };
+        MainScreenLinks::Clear();
         engine::Application::SetPlatformForTesting(engine::RuntimePlatform::LinuxPlayer);
         engine::Application::SetSystemLanguageForTesting(engine::SystemLanguage::English);
         engine::JavaBridge::Reset();
@@ -132,7 +132,7 @@ class MainScreenTest : public ::testing::Test {
     }
 
     void TearDown() override {
-        UIMain::ShowGuide = nullptr;
+        MainScreenLinks::Clear();
         UserData::OnLevelUp = nullptr;
         UIMain::IsShowPanel = false;
         engine::WallClock::SetNowProvider({});
@@ -173,7 +173,6 @@ class MainScreenTest : public ::testing::Test {
     void Restart() {
         engine::Engine::Reset();
         UserData::Reset();
-        guides.clear();
     }
     void Fresh() {
         Restart();
@@ -211,6 +210,8 @@ class MainScreenTest : public ::testing::Test {
         return texts;
     }
     bool Shown(const engine::Component* c) const { return c->gameObject()->activeSelf(); }
+    // The tutorial overlay is showing a step.
+    bool GuideShown() const { return Shown(guide); }
     // Vibration pulses asked of the phone's vibrator (on the Android player only).
     static std::size_t Pulses() {
         return engine::JavaBridge::CallsTo(Vibrate::kVibratorClass, "startVibrator").size();
@@ -218,7 +219,6 @@ class MainScreenTest : public ::testing::Test {
 
     engine::testing::Harness harness;
     engine::testing::PointerDriver pointer{harness};
-    std::vector<int> guides;
 
     Ref<UIMain> main;
     Ref<BattleListener> battle;
@@ -228,10 +228,18 @@ class MainScreenTest : public ::testing::Test {
     Ref<Image> bin;
     Ref<Image> blackMask;
     Ref<engine::Transform> tipContainer;
-    Ref<RecordingPanel> levelUpPanel, unlockPanel, storePanel, playerInfo, changeGunPanel;
-    Ref<RecordingPanel> quickenPanel, doublePanel, autoMergePanel, gunSupplyPanel, goldPanel,
-        diamondPanel, pausePanel;
-    Ref<RecordingOverlay> countdown, failed, victory, freeGunOverlay;
+    Ref<PlayerLvUpPanel> levelUpPanel;
+    Ref<UnlockGunPanel> unlockPanel;
+    Ref<GunStorePanel> storePanel;
+    Ref<PlayerInfo> playerInfo;
+    Ref<ChangeGunPanel> changeGunPanel;
+    Ref<BuffPanel> quickenPanel, doublePanel, autoMergePanel, gunSupplyPanel;
+    Ref<GoldSupplyPanel> goldPanel;
+    Ref<DiamondSupplyPanel> diamondPanel;
+    Ref<RecordingPanel> pausePanel;
+    Ref<RecordingOverlay> countdown, failed, victory;
+    Ref<ChangeFreeGunPanel> freeGunOverlay;
+    Ref<GuideManager> guide;
     Ref<Effect> expBurst;
     std::shared_ptr<engine::AudioClip> music =
         engine::AudioClip::Create("MainBGM", 44100, 1, std::vector<float>(4410, 0.0f));
@@ -278,9 +286,10 @@ class MainScreenTest : public ::testing::Test {
         Picture(rt, true);
         return Add<engine::Button>(rt);
     }
-    Ref<RecordingPanel> Panel(const std::string& name, engine::Transform* parent) {
+    template <typename P>
+    static Ref<P> Panel(const std::string& name, engine::Transform* parent) {
         RectTransform* rt = Fill(name, parent);
-        Ref<RecordingPanel> panel = Add<RecordingPanel>(rt);
+        Ref<P> panel = Add<P>(rt);
         panel->m_LastEasing = PanelEasing::None;
         rt->gameObject()->SetActive(false);
         return panel;
@@ -407,23 +416,33 @@ class MainScreenTest : public ::testing::Test {
 
         // Panels and overlays of other screens.
         RectTransform* panels = Fill("Panels", canvas);
-        levelUpPanel = Panel("PlayerLvUpPanel", panels);
-        unlockPanel = Panel("UnlockGunPanel", panels);
-        storePanel = Panel("GunStorePanel", panels);
-        playerInfo = Panel("PlayerInfo", panels);
-        changeGunPanel = Panel("ChangeGunPanel", panels);
-        quickenPanel = Panel("ProfitQuicken", panels);
-        doublePanel = Panel("DoubleProfit", panels);
-        autoMergePanel = Panel("AutoMerge", panels);
-        gunSupplyPanel = Panel("GunSupplyBox", panels);
-        goldPanel = Panel("GoldSupplyPanel", panels);
-        diamondPanel = Panel("DiamondSupplyPanel", panels);
-        pausePanel = Panel("PausePanel", panels);
+        levelUpPanel = Panel<PlayerLvUpPanel>("PlayerLvUpPanel", panels);
+        unlockPanel = Panel<UnlockGunPanel>("UnlockGunPanel", panels);
+        storePanel = Panel<GunStorePanel>("GunStorePanel", panels);
+        playerInfo = Panel<PlayerInfo>("PlayerInfo", panels);
+        changeGunPanel = Panel<ChangeGunPanel>("ChangeGunPanel", panels);
+        quickenPanel = Panel<BuffPanel>("ProfitQuicken", panels);
+        doublePanel = Panel<BuffPanel>("DoubleProfit", panels);
+        autoMergePanel = Panel<BuffPanel>("AutoMerge", panels);
+        gunSupplyPanel = Panel<BuffPanel>("GunSupplyBox", panels);
+        goldPanel = Panel<GoldSupplyPanel>("GoldSupplyPanel", panels);
+        diamondPanel = Panel<DiamondSupplyPanel>("DiamondSupplyPanel", panels);
+        pausePanel = Panel<RecordingPanel>("PausePanel", panels);
         countdown = Overlay("CountdownPanel", panels);
         failed = Overlay("BattleFailedPanel", panels);
         victory = Overlay("BattleVictoryPanel", panels);
-        freeGunOverlay = Overlay("ChangeFreeGunPanel", panels);
+        RectTransform* freeGun = Fill("ChangeFreeGunPanel", panels);
+        freeGunOverlay = Add<ChangeFreeGunPanel>(freeGun);
+        freeGun->gameObject()->SetActive(false);
         blackMask = Picture(Fill("BlackMask", canvas));
+
+        // The tutorial overlay, over everything; it hides itself when it wakes.
+        RectTransform* overlay = Fill("Guide", canvas);
+        guide = Add<GuideManager>(overlay);
+        guide->m_GuideMask = Add<GuideMask>(Fill("GuideMask", overlay));
+        RectTransform* hand = At("GuideHand", overlay, {0, 0}, {100, 100});
+        Picture(hand);
+        guide->m_HandeImgRT = hand;
 
         Ref<GameObject> controller = GameObject::Create("UIMain");
         main = controller->AddComponent<UIMain>();

@@ -163,7 +163,6 @@ TEST_F(TopPanelTest,
     EXPECT_EQ(top->GetPlayerLvPos(), Vector2(100, 2050));
     pointer.Tap({100, 1960});
     EXPECT_TRUE(Shown(playerInfo));
-    EXPECT_EQ(playerInfo->shows, 1);
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ TEST_F(UIMainTest, FirstRunStartsTheFirstBattleByItselfAndReturnsToTutorialStepT
     EXPECT_TRUE(Shown(top));
     EXPECT_EQ(battle->events.back(), "ShowGunModel");
     EXPECT_EQ(UserData::Guide(), 2);
-    EXPECT_EQ(guides, (std::vector<int>{2}));
+    EXPECT_TRUE(GuideShown()) << "tutorial step 2 begins";
 }
 
 TEST_F(UIMainTest, AStartWithTutorialStepOneStillSavedStartsThatBattleAgain) {
@@ -59,21 +59,22 @@ TEST_F(UIMainTest, AStartWithTutorialStepOneStillSavedStartsThatBattleAgain) {
     Build();
     harness.StepSeconds(0.6);
     EXPECT_EQ(battle->events, (Events{"ChangeGun:1", "GameStart:Ordinary"}));
-    EXPECT_TRUE(guides.empty());
+    EXPECT_FALSE(GuideShown());
 }
 
 TEST_F(UIMainTest, TutorialStepsTwoToFourShowTheirHintAndStepFiveNothing) {
     const struct {
         int guide;
-        std::vector<int> hints;
-    } cases[] = {{2, {2}}, {3, {3}}, {4, {4}}, {5, {}}};
+        bool hint;
+    } cases[] = {{2, true}, {3, true}, {4, true}, {5, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.guide);
         Fresh();
         ReturningPlayer({1}, c.guide);
         Build();
         harness.StepSeconds(1.0);
-        EXPECT_EQ(guides, c.hints);
+        EXPECT_EQ(GuideShown(), c.hint);
+        EXPECT_EQ(UserData::Guide(), c.guide);
         EXPECT_EQ(battle->events, (Events{"ChangeGun:1"})) << "no battle starts by itself";
     }
 }
@@ -175,12 +176,13 @@ TEST_F(UIMainTest, VictoryRoutingByBattleTypeAndFreeGun) {
     const struct {
         BattleType type;
         int freeGun;
-        Events victoryCalls, freeGunCalls;
+        Events victoryCalls;
+        bool freeGunRaised;
     } cases[] = {
-        {BattleType::Ordinary, 1, {"Ordinary"}, {}},
-        {BattleType::Challenge, 3, {}, {"FreeGun"}},
-        {BattleType::Challenge, 4, {"Challenge"}, {}},
-        {static_cast<BattleType>(7), 1, {}, {}},
+        {BattleType::Ordinary, 1, {"Ordinary"}, false},
+        {BattleType::Challenge, 3, {}, true},
+        {BattleType::Challenge, 4, {"Challenge"}, false},
+        {static_cast<BattleType>(7), 1, {}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.freeGun);
@@ -192,7 +194,8 @@ TEST_F(UIMainTest, VictoryRoutingByBattleTypeAndFreeGun) {
         main->mBattleType = c.type;
         main->ShowBattleVictoryPanel();
         EXPECT_EQ(victory->calls, c.victoryCalls);
-        EXPECT_EQ(freeGunOverlay->calls, c.freeGunCalls);
+        EXPECT_EQ(Shown(freeGunOverlay), c.freeGunRaised);
+        EXPECT_EQ(UserData::FreeGunID(), c.freeGun + (c.freeGunRaised ? 1 : 0));
     }
 }
 
@@ -213,22 +216,22 @@ TEST_F(UIMainTest, LevelUpAndNewGunPanelsWaitForEachOther) {
     // A level-up while the new-gun panel is open waits for it to hide.
     main->ShowUnlockGunPanel(5);
     EXPECT_TRUE(Shown(unlockPanel));
-    EXPECT_EQ(unlockPanel->gunId, 5);
+    EXPECT_EQ(unlockPanel->mGunId, 5);
     main->OnLevelUp(BigNumber(1500), 20);
     EXPECT_FALSE(Shown(levelUpPanel));
-    EXPECT_EQ(levelUpPanel->gold, BigNumber(1500));
-    EXPECT_EQ(levelUpPanel->diamonds, 20);
+    EXPECT_EQ(levelUpPanel->mGold, BigNumber(1500));
+    EXPECT_EQ(levelUpPanel->mDiamond, 20);
+    EXPECT_EQ(UserData::Diamond(), BigNumber(10)) << "credited by the panel when it shows";
     unlockPanel->Hide(0.3f);
     EXPECT_TRUE(Shown(levelUpPanel));
-    EXPECT_EQ(levelUpPanel->shows, 1);
+    EXPECT_EQ(UserData::Diamond(), BigNumber(30));
 
     // A new gun while the level-up panel is open waits for it in turn.
     main->ShowUnlockGunPanel(6);
     EXPECT_FALSE(Shown(unlockPanel));
-    EXPECT_EQ(unlockPanel->gunId, 6);
+    EXPECT_EQ(unlockPanel->mGunId, 6);
     levelUpPanel->Hide(0.3f);
     EXPECT_TRUE(Shown(unlockPanel));
-    EXPECT_EQ(unlockPanel->shows, 2);
     // Another open panel delays neither.
     unlockPanel->Hide(0.3f);
     storePanel->Show({}, 0.6f, Vector3::zero());
@@ -243,9 +246,9 @@ TEST_F(UIMainTest, ExperienceThatGainsLevelsOpensTheLevelUpPanelOnce) {
     // 750 leaves level 1 (500 gold, 10 diamonds), 1500 more leaves level 2 (1500, 10).
     UserData::Exp(BigNumber(2300));
     EXPECT_EQ(UserData::Level(), 3);
-    EXPECT_EQ(levelUpPanel->shows, 1);
-    EXPECT_EQ(levelUpPanel->gold, BigNumber(2000));
-    EXPECT_EQ(levelUpPanel->diamonds, 20);
+    EXPECT_TRUE(Shown(levelUpPanel));
+    EXPECT_EQ(levelUpPanel->mGold, BigNumber(2000));
+    EXPECT_EQ(levelUpPanel->mDiamond, 20);
     EXPECT_EQ(grid->m_Container->lastUnlocked(), 6) << "the grid unlocks its new cells";
     EXPECT_TRUE(Shown(Cell(5)));
 }
@@ -261,7 +264,7 @@ TEST_F(UIMainTest, ReturningFromABattleHidesEveryToastAndStartsTheMusicAgain) {
     EXPECT_TRUE(ToastTexts().empty());
     EXPECT_TRUE(AudioManager::Instance()->MusicSource()->isPlaying());
     EXPECT_EQ(AudioManager::Instance()->MusicSource()->clip(), music);
-    EXPECT_TRUE(guides.empty()) << "step 5 stays";
+    EXPECT_FALSE(GuideShown()) << "step 5 stays";
 }
 
 TEST_F(UIMainTest, PanelOpenersShowTheirPanels) {
@@ -269,7 +272,7 @@ TEST_F(UIMainTest, PanelOpenersShowTheirPanels) {
     Build();
     const struct {
         void (UIMain::*open)();
-        RecordingPanel* panel;
+        BasePanel* panel;
     } cases[] = {
         {&UIMain::ShowChangeGunPanel, changeGunPanel},
         {&UIMain::ShowProfitQuickenPanel, quickenPanel},
@@ -284,9 +287,52 @@ TEST_F(UIMainTest, PanelOpenersShowTheirPanels) {
         UIMain::IsShowPanel = false;
         (main.get()->*c.open)();
         EXPECT_TRUE(Shown(c.panel)) << c.panel->name();
-        EXPECT_EQ(c.panel->shows, 1) << c.panel->name();
         EXPECT_TRUE(UIMain::IsShowPanel);
     }
+}
+
+}  // namespace
+}  // namespace mainscreen_test
+
+namespace mainscreen_test {
+namespace {
+
+// The panels and the tutorial reach the screen through links that the controller fills when it
+// wakes and empties when it goes.
+TEST_F(UIMainTest, TheControllerLinksThePanelsAndTheTutorialToTheScreen) {
+    ReturningPlayer({2, 0, 2});
+    Build();
+    using Links = MainScreenLinks;
+    EXPECT_EQ(Links::GetQuickBuyBtnRT(), page->GetQuickBuyBtnRT());
+    EXPECT_EQ(Links::GetGameStartBtnRT(), page->GetGameStartBtnRT());
+    EXPECT_EQ(Links::GetContainerRT(), grid->GetContainerRT());
+    EXPECT_EQ(Links::GetMergeItemIndex(), (std::pair<int, int>{0, 2}));
+    EXPECT_EQ(Links::GetSlotItem(2), Cell(2)->transform());
+    EXPECT_EQ(Links::GetSlotItem(12), nullptr);
+
+    UserData::Slots()[1] = 3;
+    UserData::Slots().Save();
+    Links::ItemSetGun(3, 1);
+    EXPECT_EQ(Cell(1)->CfgId, 3);
+    EXPECT_FALSE(Shown(Cell(1)->m_MergeEffect)) << "a store purchase arrives without effect";
+    Links::RefreshUI();
+    EXPECT_EQ(top->m_Profit->text(), "40/S") << "(50 + 103 + 50) / 5";
+    Links::SetGunID(3);
+    Links::RaiseLeaveBattle();
+    EXPECT_EQ(battle->events, (Events{"ChangeGun:1", "ChangeGun:3", "LeaveBattle"}));
+    Links::ShowBlackMask();
+    EXPECT_TRUE(Shown(blackMask));
+    Links::ShowAutoMergePanel();
+    EXPECT_TRUE(Shown(autoMergePanel));
+    int bursts = 0;
+    Links::ShowAddGoldTween({540, 1080, 0}, 15, [&] { ++bursts; });
+    Links::ShowAddDiamondTween({540, 1080, 0}, 2, [&] { ++bursts; });
+    harness.StepSeconds(3.0);
+    EXPECT_EQ(bursts, 2);
+
+    Restart();
+    EXPECT_FALSE(Links::RefreshUI);
+    EXPECT_FALSE(Links::GetSlotItem);
 }
 
 }  // namespace

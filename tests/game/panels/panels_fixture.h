@@ -28,6 +28,8 @@
 #include "game/services/sdk_manager.h"
 #include "game/ui/base_panel.h"
 #include "game/ui/generic_tip.h"
+#include "game/ui/guide/guide_manager.h"
+#include "game/ui/guide/guide_mask.h"
 #include "game/ui/tips_manager.h"
 #include "game/ui/ui_main.h"
 #include "tests/engine/ui/ui_test_support.h"
@@ -86,7 +88,8 @@ class PanelsTest : public engine::uitest::UiScene {
 
     void TearDown() override {
         if (deliver) engine::Engine::Hook(engine::FramePhase::NativeMessages).Unsubscribe(deliver);
-        MainScreenLinks::Clear();
+        MainScreenLinks::UseMainScreen();
+        UserData::OnLevelUp = nullptr;
         engine::Application::SetPlatformForTesting(std::nullopt);
         engine::Resources::Clear();
         AdManagerSettings::instance = nullptr;
@@ -120,6 +123,23 @@ class PanelsTest : public engine::uitest::UiScene {
     }
     static RectTransform* RectOf(engine::Component* c) {
         return static_cast<RectTransform*>(c->transform());
+    }
+
+    // The tutorial overlay: a full-screen mask and a hand above it. It hides itself as it wakes.
+    GuideManager* MakeGuide() {
+        RectTransform* overlay =
+            Box("Guide", nullptr, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+        RectTransform* maskRect =
+            Box("Mask", overlay, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+        RectTransform* hand = At("Hand", {540, 1080}, {80, 80}, overlay);
+        hand->gameObject()->AddComponent<Image>()->SetRaycastTarget(false);
+        // The references are the editor's, in place before the overlay wakes.
+        overlay->gameObject()->SetActive(false);
+        Ref<GuideManager> guide = overlay->gameObject()->AddComponent<GuideManager>();
+        guide->m_GuideMask = maskRect->gameObject()->AddComponent<GuideMask>();
+        guide->m_HandeImgRT = hand;
+        overlay->gameObject()->SetActive(true);
+        return guide.get();
     }
 
     // Shows a panel as the main screen does, and lets its first frame run (the start step binds

@@ -1,7 +1,9 @@
-// Small pieces shared by the battle's result screens: the stage or challenge title, the title
-// picture chosen by language, and setting a graphic's alpha.
+// Small pieces shared by the battle's display and result screens: the stage or challenge title,
+// the title picture chosen by language, a graphic's alpha, and the request of a rewarded
+// advertisement with its toast and click event.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -14,13 +16,19 @@ class Image;
 class Sprite;
 }  // namespace engine
 
-class ResultPanelTexts {
+class BattlePanelHelper {
   public:
     // The text of "UI_挑战模式" for a challenge, else "UI_第某关" with the stage number.
     static std::string StageTitle(BattleType type, int stage);
     // The Chinese picture in either Chinese, the English one otherwise, at its native size.
     static void ShowTitlePicture(engine::Image* image, const std::shared_ptr<engine::Sprite>& ch,
                                  const std::shared_ptr<engine::Sprite>& en);
+    // Asks for a rewarded advertisement: the toast "UI_没有广告" when none is ready (the request
+    // goes out all the same), then the request, then the offer's click event.
+    static void RequestRewardedAd(std::function<void()> finish, std::function<void()> failed,
+                                  const std::string& clickEvent);
+    // A toast with the text of a key, when the scene has toasts.
+    static void Toast(const char* key);
     template <class T>
     static void SetAlpha(const engine::Ref<T>& graphic, float alpha) {
         if (!graphic) return;

@@ -1,0 +1,130 @@
+// Scene 1, the game: the idle main screen and the battle on one portrait canvas of 1080 × 2160.
+// Root objects, in hierarchy order: the interface camera, the event system, the battle's world,
+// the canvas and last the main screen controller UIMain. Start calls
+// run in that order, so the battle's listeners subscribe to the controller's events before the
+// controller raises its first one. Under the canvas the parts are drawn in the order built: the
+// main page, the battle's display and result screens, the main screen's panels, the top bar
+// (coins fly into it over the panels and results), the free-gun overlay, the tutorial, the black
+// mask of the return from a battle and the toasts on top.
+#include <string_view>
+
+#include "content/scenes/main_screen_builder.h"
+#include "content/scenes/scenes.h"
+#include "content/sounds/sound_library.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/scene3d/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "game/economy/panels/buff_panel.h"
+#include "game/economy/panels/change_free_gun_panel.h"
+#include "game/economy/panels/change_gun_panel.h"
+#include "game/economy/panels/diamond_supply_panel.h"
+#include "game/economy/panels/gold_supply_panel.h"
+#include "game/economy/panels/gun_store_panel.h"
+#include "game/economy/panels/player_lv_up_panel.h"
+#include "game/economy/panels/unlock_gun_panel.h"
+#include "game/ui/canvas_scale.h"
+#include "game/ui/profile/player_info.h"
+#include "game/ui/ui_main.h"
+
+#if __has_include("content/scenes/battle_builder.h")
+#include "content/scenes/battle_builder.h"
+#define MERGE_RANGE_HAS_BATTLE 1
+#endif
+
+namespace {
+
+using engine::GameObject;
+using engine::Ref;
+
+// The first object of that name at any depth under `root`, active or not.
+engine::Transform* FindDeep(engine::Transform* root, std::string_view name) {
+    for (int i = 0; i < root->childCount(); ++i) {
+        engine::Transform* child = root->GetChild(i);
+        if (child->gameObject()->name() == name) return child;
+        if (engine::Transform* found = FindDeep(child, name)) return found;
+    }
+    return nullptr;
+}
+
+// The component of a battle screen that the battle's builder made under the canvas.
+template <typename T>
+Ref<T> BattleScreen(engine::Transform* canvas, std::string_view name) {
+    engine::Transform* found = FindDeep(canvas, name);
+    return found ? found->GetComponent<T>() : Ref<T>();
+}
+
+void WireController(UIMain* main, const content::scene::MainScreen& screen,
+                    engine::Transform* canvas) {
+    main->m_BlackMask = screen.blackMask;
+    main->m_TopPanel = screen.topPanel;
+    main->m_SlotController = screen.slots;
+    main->m_MainPage = screen.mainPage;
+    main->m_StorePanel = screen.store;
+    main->m_PlayerInfo = screen.playerInfo;
+    main->m_ProfitQuicken = screen.profitQuicken;
+    main->m_DoubleProfit = screen.doubleProfit;
+    main->m_AutoMerge = screen.autoMerge;
+    main->m_GunSupplyBox = screen.gunSupplyBox;
+    main->m_GoldSupplyPanel = screen.goldSupply;
+    main->m_DiamondSupplyPanel = screen.diamondSupply;
+    main->m_PlayerLvUpPanel = screen.levelUp;
+    main->m_UnlockGunPanel = screen.unlockGun;
+    main->m_ChangeGunPanel = screen.changeGun;
+    main->m_ChangeFreeGunPanel = screen.freeGun;
+    // The pause menu and the result screens belong to the battle; its builder names their
+    // objects after the controller's fields.
+    main->m_PausePanel = BattleScreen<BasePanel>(canvas, "PausePanel");
+    main->m_CountdownPanel = BattleScreen<engine::Component>(canvas, "CountdownPanel");
+    main->m_BattleFailedPanel = BattleScreen<engine::Component>(canvas, "BattleFailedPanel");
+    main->m_BattleVictoryPanel = BattleScreen<engine::Component>(canvas, "BattleVictoryPanel");
+    main->m_MainPageBGM = content::SoundLibrary::Get("music_main");
+}
+
+}  // namespace
+
+void BuildGameScene() {
+    using namespace content::scene;
+    // The interface camera draws nothing of the 3D world; CanvasScale fits it to the screen.
+    Ref<GameObject> cameraObject = GameObject::Create("UICamera");
+    Ref<engine::Camera> uiCamera = cameraObject->AddComponent<engine::Camera>();
+    uiCamera->SetOrthographic(true);
+    uiCamera->SetCullingMask(0);
+    uiCamera->SetDepth(10);
+    GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    Ref<GameObject> battleRoot = GameObject::Create("Battle");
+
+    Ref<GameObject> canvasObject = GameObject::Create<engine::RectTransform>("Canvas");
+    Ref<engine::Canvas> canvasComponent = canvasObject->AddComponent<engine::Canvas>();
+    canvasComponent->SetWorldCamera(uiCamera);
+    Ref<engine::CanvasScaler> scaler = canvasObject->AddComponent<engine::CanvasScaler>();
+    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution({1080, 2160});
+    canvasObject->AddComponent<CanvasScale>()->worldCamera = uiCamera;
+
+    MainScreen screen;
+    screen.canvas = canvasObject->transform();
+    BuildMainPage(screen);
+#ifdef MERGE_RANGE_HAS_BATTLE
+    BuildBattle(battleRoot->transform(), screen.canvas);
+#else
+    // The battle's world, display and result screens are added here by BuildBattle(battleRoot,
+    // canvas) of content/scenes/battle_builder.h once it exists.
+#endif
+    BuildProfilePanel(screen);
+    BuildOfferPanels(screen);
+    BuildGunListPanels(screen);
+    BuildUnlockGunPanel(screen);
+    BuildTopBar(screen);
+    BuildFreeGunPanel(screen);
+    BuildGuide(screen);
+    BuildBlackMask(screen);
+    BuildToasts(screen);
+
+    Ref<UIMain> main = GameObject::Create("UIMain")->AddComponent<UIMain>();
+    WireController(main, screen, screen.canvas);
+}

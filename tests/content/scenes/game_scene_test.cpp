@@ -1,0 +1,318 @@
+// The game scene as built: a new player's start-up, the controller's references, the merge
+// grid's drag, the store and every other panel opening with its easing, the tutorial's wiring and
+// the text keys of every self-translating label.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/templates/ui_localized_label.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/core/big_number.h"
+#include "game/core/localization_manager.h"
+#include "game/economy/panels/change_free_gun_panel.h"
+#include "game/economy/panels/gun_store_item.h"
+#include "game/economy/panels/gun_store_panel.h"
+#include "game/economy/panels/player_lv_up_panel.h"
+#include "game/economy/panels/unlock_gun_panel.h"
+#include "game/economy/top_panel.h"
+#include "game/ui/generic_tip.h"
+#include "game/ui/guide/guide_manager.h"
+#include "game/ui/guide/guide_mask.h"
+#include "game/ui/main_page.h"
+#include "game/ui/tips_manager.h"
+#include "game/ui/ui_warp_content.h"
+#include "game/ui/ui_warp_content_item.h"
+#include "tests/content/scenes/game_scene_fixture.h"
+
+namespace gamescene_test {
+namespace {
+
+TEST_F(GameSceneTest, NewPlayerStartsWithoutErrorsAndSeesGunOneAndTheStartingPurse) {
+    Load();
+    harness.Step(3);
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0u) << log.Entries().front().message;
+
+    SlotItem* first = Cell(0);
+    EXPECT_EQ(first->CfgId, 1);
+    ASSERT_TRUE(first->m_Icon->sprite()) << "gun 1 has no icon";
+    EXPECT_EQ(first->m_Icon->gameObject()->name(), "gunslot_icon_1");
+    EXPECT_TRUE(Shown(first->m_Icon));
+    EXPECT_EQ(first->m_Level->text(), "1");
+    for (int i = 1; i < 12; ++i) EXPECT_EQ(Cell(i)->CfgId, 0) << "cell " << i;
+
+    EXPECT_EQ(UserData::Gold(), BigNumber(1000));
+    EXPECT_EQ(main->m_TopPanel->m_Gold->text(), BigNumber(1000).ToString());
+    EXPECT_EQ(main->m_TopPanel->m_Diamond->text(), "10");
+    EXPECT_EQ(main->m_TopPanel->m_UserLevel->text(), "1");
+}
+
+TEST_F(GameSceneTest, EveryControllerReferenceIsWired) {
+    Load();
+    struct Field {
+        const char* name;
+        bool set;
+    };
+    const std::vector<Field> mainScreen = {
+        {"m_BlackMask", bool(main->m_BlackMask)},
+        {"m_TopPanel", bool(main->m_TopPanel)},
+        {"m_SlotController", bool(main->m_SlotController)},
+        {"m_MainPage", bool(main->m_MainPage)},
+        {"m_StorePanel", bool(main->m_StorePanel)},
+        {"m_PlayerInfo", bool(main->m_PlayerInfo)},
+        {"m_ProfitQuicken", bool(main->m_ProfitQuicken)},
+        {"m_DoubleProfit", bool(main->m_DoubleProfit)},
+        {"m_AutoMerge", bool(main->m_AutoMerge)},
+        {"m_GunSupplyBox", bool(main->m_GunSupplyBox)},
+        {"m_GoldSupplyPanel", bool(main->m_GoldSupplyPanel)},
+        {"m_DiamondSupplyPanel", bool(main->m_DiamondSupplyPanel)},
+        {"m_PlayerLvUpPanel", bool(main->m_PlayerLvUpPanel)},
+        {"m_UnlockGunPanel", bool(main->m_UnlockGunPanel)},
+        {"m_ChangeGunPanel", bool(main->m_ChangeGunPanel)},
+        {"m_ChangeFreeGunPanel", bool(main->m_ChangeFreeGunPanel)},
+        {"m_MainPageBGM", bool(main->m_MainPageBGM)},
+    };
+    for (const Field& f : mainScreen) EXPECT_TRUE(f.set) << f.name;
+
+#if __has_include("content/scenes/battle_builder.h")
+    EXPECT_TRUE(main->m_PausePanel);
+    EXPECT_TRUE(main->m_CountdownPanel);
+    EXPECT_TRUE(main->m_BattleFailedPanel);
+    EXPECT_TRUE(main->m_BattleVictoryPanel);
+#else
+    GTEST_SKIP() << "the battle's screens come with the battle builder, which is not in yet";
+#endif
+}
+
+TEST_F(GameSceneTest, DraggingAGunOntoItsEqualMergesThem) {
+    ReturningPlayer({1, 1});
+    Load();
+    harness.Step(2);
+    ASSERT_EQ(Cell(0)->CfgId, 1);
+    ASSERT_EQ(Cell(1)->CfgId, 1);
+
+    pointer.Drag(CellCentre(0), CellCentre(1), 8);
+    harness.StepSeconds(0.5);
+
+    EXPECT_EQ(Cell(0)->CfgId, 0);
+    EXPECT_EQ(Cell(1)->CfgId, 2);
+    EXPECT_EQ(UserData::Slots()[0], 0);
+    EXPECT_EQ(UserData::Slots()[1], 2);
+    EXPECT_EQ(Cell(1)->m_Icon->gameObject()->name(), "gunslot_icon_2");
+
+    // Gun 2 is new: the new-gun panel presents it.
+    EXPECT_EQ(UserData::MaxMergeGunId(), 2);
+    auto* unlock = dynamic_cast<UnlockGunPanel*>(main->m_UnlockGunPanel.get());
+    ASSERT_TRUE(unlock);
+    EXPECT_TRUE(Shown(unlock));
+    EXPECT_EQ(unlock->mGunId, 2);
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0u) << log.Entries().front().message;
+}
+
+TEST_F(GameSceneTest, DraggingAGunOntoTheBinSellsIt) {
+    ReturningPlayer({1, 2});
+    Load();
+    harness.Step(2);
+    const BigNumber before = UserData::Gold();
+    ASSERT_TRUE(Shown(main->m_MainPage->m_RemoveImg)) << "the bin shows once the tutorial is done";
+
+    pointer.Drag(CellCentre(1), ScreenOf(main->m_MainPage->m_RemoveImg->transform()), 8);
+    harness.Step(2);
+
+    EXPECT_EQ(Cell(1)->CfgId, 0);
+    EXPECT_EQ(UserData::Slots()[1], 0);
+    EXPECT_GT(UserData::Gold(), before);
+}
+
+TEST_F(GameSceneTest, TheStoreButtonOpensTheStoreAndItsFirstRowBuysGunOne) {
+    ReturningPlayer({1});
+    // While the advertisement cools down the highest row sells for gold.
+    UserData::GunStoreAdTime(300000);
+    Load();
+    harness.Step(2);
+
+    Tap(main->m_MainPage->m_StoreBtn);
+    harness.StepSeconds(1.0);
+    auto* store = dynamic_cast<GunStorePanel*>(main->m_StorePanel.get());
+    ASSERT_TRUE(store);
+    ASSERT_TRUE(Shown(store));
+    EXPECT_FALSE(store->Running());
+    EXPECT_TRUE(UIMain::IsShowPanel);
+
+    // The list is filled from the first gun; gun 1 is for sale with gold.
+    UIWarpContent* list = store->m_UIWarpContent;
+    ASSERT_FALSE(list->listItem.empty());
+    GunStoreItem* row = nullptr;
+    for (const auto& item : list->listItem) {
+        auto* candidate = item->GetComponent<GunStoreItem>().get();
+        if (candidate && candidate->mGunId == 1) row = candidate;
+    }
+    ASSERT_TRUE(row) << "no row shows gun 1";
+    ASSERT_TRUE(Shown(row->m_GoldBtn));
+    const BigNumber gold = UserData::Gold();
+
+    Tap(row->m_GoldBtn);
+    harness.Step(2);
+
+    EXPECT_EQ(UserData::Slots()[1], 1) << "the bought gun goes into the first empty cell";
+    EXPECT_EQ(Cell(1)->CfgId, 1);
+    EXPECT_LT(UserData::Gold(), gold);
+    EXPECT_EQ(main->m_TopPanel->m_Gold->text(), UserData::Gold().ToString());
+}
+
+// Every panel the controller opens shows with its easing and hides again, without errors.
+TEST_F(GameSceneTest, EveryMainScreenPanelShowsAndHides) {
+    ReturningPlayer({1, 2, 3});
+    Load();
+    harness.Step(2);
+    struct Case {
+        const char* name;
+        void (UIMain::*open)();
+        BasePanel* panel;
+    };
+    const std::vector<Case> cases = {
+        {"profile", nullptr, main->m_PlayerInfo.get()},
+        {"store", nullptr, main->m_StorePanel.get()},
+        {"change gun", &UIMain::ShowChangeGunPanel, main->m_ChangeGunPanel.get()},
+        {"five-fold speed", &UIMain::ShowProfitQuickenPanel, main->m_ProfitQuicken.get()},
+        {"double income", &UIMain::ShowDoubleProfitPanel, main->m_DoubleProfit.get()},
+        {"automatic merge", &UIMain::ShowAutoMergePanel, main->m_AutoMerge.get()},
+        {"supply pack", &UIMain::ShowGunSupplyBoxPanel, main->m_GunSupplyBox.get()},
+        {"gold supply", &UIMain::ShowGoldSupplyPanel, main->m_GoldSupplyPanel.get()},
+        {"diamond supply", &UIMain::ShowDiamondSupplyPanel, main->m_DiamondSupplyPanel.get()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.panel);
+        EXPECT_NE(c.panel->m_LastEasing, PanelEasing::None);
+        if (c.open)
+            (main.get()->*c.open)();
+        else
+            c.panel->Show();
+        harness.StepSeconds(1.0);
+        EXPECT_TRUE(Shown(c.panel));
+        EXPECT_FALSE(c.panel->Running());
+        // The dimming mask behind the card closes the panel.
+        ASSERT_TRUE(c.panel->m_BlackMask);
+        pointer.Tap({20, 20});
+        harness.StepSeconds(0.5);
+        EXPECT_FALSE(Shown(c.panel));
+    }
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0u);
+}
+
+TEST_F(GameSceneTest, TutorialStepTwoFramesTheQuickBuyButton) {
+    ReturningPlayer({1}, 2);
+    Load();
+    harness.Step(2);
+    GuideManager* guide = GuideManager::Instance;
+    ASSERT_TRUE(guide);
+    EXPECT_TRUE(guide->gameObject()->activeInHierarchy());
+    ASSERT_TRUE(guide->m_GuideMask);
+    EXPECT_EQ(guide->m_GuideMask->_target.get(), main->m_MainPage->GetQuickBuyBtnRT());
+
+    // Outside the hole the mask swallows the press; through it the quick buy buys a gun.
+    Tap(main->m_MainPage->m_StoreBtn);
+    harness.StepSeconds(1.0);
+    EXPECT_FALSE(Shown(main->m_StorePanel));
+    Tap(main->m_MainPage->m_QuickBuyBtn);
+    harness.Step(2);
+    EXPECT_EQ(UserData::Slots()[1], 1);
+}
+
+TEST_F(GameSceneTest, QuickBuyOnAFullGridToastsThatNoCellIsFree) {
+    ReturningPlayer({1, 2, 3, 4});  // level 1 opens four cells
+    Load();
+    harness.Step(2);
+    Tap(main->m_MainPage->m_QuickBuyBtn);
+    harness.Step(2);
+
+    std::vector<std::string> shown;
+    engine::Transform* tips = TipsManager::Instance->m_TipContainer;
+    for (int i = 0; i < tips->childCount(); ++i) {
+        engine::Transform* tip = tips->GetChild(i);
+        if (tip->gameObject()->activeInHierarchy())
+            shown.push_back(tip->GetComponent<GenericTip>()->m_Text->text());
+    }
+    EXPECT_EQ(shown, std::vector<std::string>{"No free slot"});
+    harness.StepSeconds(2.0);
+    EXPECT_FALSE(tips->GetChild(0)->gameObject()->activeSelf()) << "the toast is gone after 1.9 s";
+}
+
+// The controller hands the level-up panel its rewards and the new-gun panel its gun.
+TEST_F(GameSceneTest, LevelUpPanelPaysWhatTheControllerHandsIt) {
+    ReturningPlayer({1});
+    Load();
+    harness.Step(2);
+    const BigNumber gold = UserData::Gold();
+    main->OnLevelUp(BigNumber(500), 10);
+    harness.StepSeconds(1.0);
+    auto* panel = dynamic_cast<PlayerLvUpPanel*>(main->m_PlayerLvUpPanel.get());
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(Shown(panel));
+    EXPECT_EQ(UserData::Gold(), gold + BigNumber(500));
+    EXPECT_EQ(UserData::Diamond(), BigNumber(20));
+    EXPECT_EQ(panel->m_GoldText->text(), "X " + BigNumber(500).ToString());
+    EXPECT_EQ(panel->m_DoubleDiamondText->text(), "X 20");
+
+    // A new gun waits until the level-up panel has hidden.
+    main->ShowUnlockGunPanel(2);
+    harness.Step();
+    EXPECT_FALSE(Shown(main->m_UnlockGunPanel));
+    panel->Hide(0.3f);
+    harness.StepSeconds(1.0);
+    EXPECT_TRUE(Shown(main->m_UnlockGunPanel));
+    EXPECT_EQ(dynamic_cast<UnlockGunPanel*>(main->m_UnlockGunPanel.get())->mGunId, 2);
+}
+
+// After a won challenge the free gun rises; closing the overlay leaves the battle.
+TEST_F(GameSceneTest, WonChallengeRaisesTheFreeGunAndItsOverlayLeavesTheBattle) {
+    ReturningPlayer({5});
+    UserData::MaxMergeGunId(5);  // gift level 2
+    Load();
+    harness.Step(2);
+    int leaves = 0;
+    main->LeaveBattleHandle += [&leaves] { ++leaves; };
+    main->mBattleType = BattleType::Challenge;
+
+    main->ShowBattleVictoryPanel();
+    EXPECT_EQ(UserData::FreeGunID(), 2);
+    auto* overlay = dynamic_cast<ChangeFreeGunPanel*>(main->m_ChangeFreeGunPanel.get());
+    ASSERT_TRUE(overlay);
+    EXPECT_TRUE(Shown(overlay));
+    harness.StepSeconds(6.0);
+    EXPECT_EQ(overlay->m_GunLvTxt->text(), "2");
+    Tap(overlay->m_QuitBtn);
+    harness.Step();
+
+    EXPECT_FALSE(Shown(overlay));
+    EXPECT_TRUE(Shown(main->m_BlackMask));
+    EXPECT_EQ(leaves, 1);
+}
+
+// A missing key would leave a label empty; every self-translating label's key has a text in
+// each of the three languages, and the shown labels carry it.
+TEST_F(GameSceneTest, EveryTranslatedLabelHasItsText) {
+    Load();
+    harness.Step(2);
+    std::vector<engine::Ref<content::LocalizedLabel>> labels;
+    for (const auto& root : engine::SceneManager::GetActiveScene()->GetRootGameObjects())
+        for (auto& label : root->GetComponentsInChildren<content::LocalizedLabel>(true))
+            labels.push_back(label);
+    ASSERT_GT(labels.size(), 50u);
+    for (Localization language : {Localization::ENG, Localization::CHS, Localization::CHT}) {
+        LocalizationManager::Instance().Init(language);
+        for (const auto& label : labels)
+            EXPECT_TRUE(LocalizationManager::Instance().GetText(label->key()).has_value())
+                << label->gameObject()->name() << " key " << label->key();
+    }
+    LocalizationManager::Instance().Init(Localization::ENG);
+    harness.Step(2);
+    auto start = main->m_MainPage->m_GameStartBtn->GetComponentInChildren<engine::Text>();
+    ASSERT_TRUE(start);
+    EXPECT_EQ(start->text(), "Start");
+}
+
+}  // namespace
+}  // namespace gamescene_test
