@@ -172,16 +172,32 @@ void BuildFailed(engine::Transform* parent) {
     panel->m_AudioClip = Clip("failure");
 }
 
-// A reward row: an icon (the start of its burst) and "+" and the amount.
-engine::RectTransform* RewardRow(engine::Transform* parent, const std::string& name,
-                                 std::shared_ptr<engine::Sprite> icon, float y,
-                                 Ref<engine::Text>& amount, engine::RectTransform*& iconRect) {
-    engine::RectTransform* row = ui::Place(name, parent, ui::kCentre, {0, y}, {560, 110});
-    iconRect = ui::Place(name + "Img", row, ui::kCentre, {-150, 0}, {100, 100});
-    ui::AddImage(iconRect, std::move(icon));
-    amount = ui::Label(name + "Num", row, ui::kCentre, {90, 0}, {360, 100},
-                       {64, kGold, engine::TextAnchor::MiddleLeft, true});
-    return row;
+// The gold and the diamond reward rows: an icon each (the start of its burst) and "+" and the
+// amount.
+struct RewardRows {
+    engine::RectTransform* gold = nullptr;
+    engine::RectTransform* diamond = nullptr;
+    engine::RectTransform* goldIcon = nullptr;
+    engine::RectTransform* diamondIcon = nullptr;
+    Ref<engine::Text> goldText;
+    Ref<engine::Text> diamondText;
+};
+
+RewardRows MakeRewardRows(engine::Transform* parent, float goldY, float diamondY) {
+    RewardRows rows;
+    auto row = [&](const std::string& name, std::shared_ptr<engine::Sprite> icon, float y,
+                   engine::RectTransform*& iconRect, Ref<engine::Text>& amount) {
+        engine::RectTransform* r = ui::Place(name, parent, ui::kCentre, {0, y}, {560, 110});
+        iconRect = ui::Place(name + "Img", r, ui::kCentre, {-150, 0}, {100, 100});
+        ui::AddImage(iconRect, std::move(icon));
+        amount = ui::Label(name + "Num", r, ui::kCentre, {90, 0}, {360, 100},
+                           {64, kGold, engine::TextAnchor::MiddleLeft, true});
+        return r;
+    };
+    rows.gold = row("GoldGroup", UiArt::Coin(), goldY, rows.goldIcon, rows.goldText);
+    rows.diamond =
+        row("DiamondGroup", UiArt::Diamond(), diamondY, rows.diamondIcon, rows.diamondText);
+    return rows;
 }
 
 Ref<UIRandomPower> BuildRoll(engine::Transform* parent) {
@@ -200,14 +216,13 @@ Ref<UIRandomPower> BuildRoll(engine::Transform* parent) {
     roll->m_LayoutGroup->SetSpacing(30);
     roll->m_LayoutGroup->SetChildForceExpandWidth(false);
     roll->m_LayoutGroup->SetChildControlWidth(false);
-    engine::RectTransform* goldIcon = nullptr;
-    engine::RectTransform* diamondIcon = nullptr;
-    roll->m_GoldGroup =
-        RewardRow(results, "GoldGroup", UiArt::Coin(), 0, roll->m_GoldText, goldIcon);
-    roll->m_DiamondGroup =
-        RewardRow(results, "DiamondGroup", UiArt::Diamond(), 0, roll->m_DiamondText, diamondIcon);
-    roll->m_GoldImgRT = goldIcon;
-    roll->m_DiamondImgRT = diamondIcon;
+    const RewardRows rows = MakeRewardRows(results, 0, 0);
+    roll->m_GoldGroup = rows.gold;
+    roll->m_DiamondGroup = rows.diamond;
+    roll->m_GoldText = rows.goldText;
+    roll->m_DiamondText = rows.diamondText;
+    roll->m_GoldImgRT = rows.goldIcon;
+    roll->m_DiamondImgRT = rows.diamondIcon;
     roll->m_GoldGroup->gameObject()->SetActive(false);
     roll->m_DiamondGroup->gameObject()->SetActive(false);
     rect->gameObject()->SetActive(false);
@@ -230,14 +245,13 @@ void BuildVictory(engine::Transform* parent) {
         ui::Place("VictoryImg", success, ui::kCentre, {}, {640, 190}), panel->m_VictorySprite_EN);
     panel->m_StageNum =
         ui::Label("StageNum", rect, ui::kCentre, {0, 390}, {800, 100}, Light(64, true));
-    engine::RectTransform* goldIcon = nullptr;
-    engine::RectTransform* diamondIcon = nullptr;
-    panel->m_GoldGroupRT =
-        RewardRow(rect, "GoldGroup", UiArt::Coin(), 240, panel->m_Gold, goldIcon);
-    panel->m_DiamondGroupRT =
-        RewardRow(rect, "DiamondGroup", UiArt::Diamond(), 120, panel->m_Diamond, diamondIcon);
-    panel->m_GoldImgRT = goldIcon;
-    panel->m_DiamondImgRT = diamondIcon;
+    const RewardRows rows = MakeRewardRows(rect, 240, 120);
+    panel->m_GoldGroupRT = rows.gold;
+    panel->m_DiamondGroupRT = rows.diamond;
+    panel->m_Gold = rows.goldText;
+    panel->m_Diamond = rows.diamondText;
+    panel->m_GoldImgRT = rows.goldIcon;
+    panel->m_DiamondImgRT = rows.diamondIcon;
     panel->m_UIRandomPower = BuildRoll(rect);
     panel->m_Tip = ui::Label("Tip", rect, ui::kCentre, {0, -10}, {880, 140}, Light(42, false, true),
                              "UI_通关成功提示");
