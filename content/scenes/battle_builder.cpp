@@ -18,6 +18,7 @@
 #include "engine/scene3d/camera.h"
 #include "engine/scene3d/light.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "game/battle/fight_panel.h"
 #include "game/battle/gunner_walk.h"
@@ -125,6 +126,9 @@ Rig BuildRig(engine::Transform* sceneRoot, const battle_scene::Hud& hud,
 }  // namespace
 
 void BuildBattle(engine::Transform* sceneRoot, engine::Transform* canvas) {
+    // The view's tilt measures the canvas when it wakes, which can be before the canvas has
+    // fitted itself to the screen (the battle stands before the interface); fit it now.
+    if (Ref<engine::Canvas> c = canvas->GetComponent<engine::Canvas>()) c->FitToScreen();
     engine::Transform* nodes = battle_scene::BuildWorld(sceneRoot);
     const battle_scene::Hud hud = battle_scene::BuildHud(canvas);
     battle_scene::BuildPanels(canvas);

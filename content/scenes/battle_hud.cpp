@@ -1,6 +1,7 @@
 // The battle's heads-up display. The stage title and the timer sit at the top in the middle, the
 // wave dots under them, the pause button at the top left, the ammunition column down the right
 // edge and the crosshair in the middle; the start banner pops in over the centre.
+#include <functional>
 #include <string>
 
 #include "content/art/battle_art.h"
@@ -11,6 +12,7 @@
 #include "content/templates/battle_ui_kit.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/game_object.h"
+#include "engine/core/object_template.h"
 #include "engine/render/sprite.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/button.h"
@@ -40,6 +42,26 @@ constexpr Vector2 kTop{0.5f, 1.0f};
 constexpr Vector2 kTopLeft{0.0f, 1.0f};
 constexpr Vector2 kRight{1.0f, 0.5f};
 
+// A scene object that others copy (the wave dots, the floating word) must come from a template:
+// the copy is made from the template it was built from. It stays hidden under `parent`.
+Ref<engine::GameObject> Original(engine::Transform* parent,
+                                 std::function<Ref<engine::GameObject>()> build) {
+    Ref<engine::GameObject> made = engine::Object::Instantiate(
+        engine::ObjectTemplate::Make("original", std::move(build)), parent);
+    made->SetActive(false);
+    return made;
+}
+
+Ref<engine::GameObject> Dot(engine::Transform* parent, const char* name, Color fill, Color rim,
+                            float size) {
+    return Original(parent, [=] {
+        Ref<engine::Image> image = BattleUiKit::Image(
+            name, nullptr, SpriteArt::Circle(name, 48, Paint::Solid(fill), rim, 3.0f),
+            {size, size});
+        return Ref<engine::GameObject>(image->gameObject());
+    });
+}
+
 Ref<UIWavePanel> BuildWaveDots(engine::Transform* parent) {
     engine::RectTransform* panelRect =
         BattleUiKit::Rect("WavePanel", parent, {0, 0}, kTop, {0, -300});
@@ -50,18 +72,9 @@ Ref<UIWavePanel> BuildWaveDots(engine::Transform* parent) {
     // The bar grows from the first dot to the last.
     bar->rectTransform()->SetPivot({0.0f, 0.5f});
     panel->rectangleBg = bar->rectTransform();
-    panel->dot =
-        BattleUiKit::Image("Dot", panelRect,
-                           SpriteArt::Circle("WaveDot", 48, Paint::Solid(Color(0.2f, 0.2f, 0.24f)),
-                                             Color(0.9f, 0.9f, 0.9f), 3.0f),
-                           {40, 40})
-            ->gameObject();
-    panel->yellowDot = BattleUiKit::Image("YellowDot", panelRect,
-                                          SpriteArt::Circle("WaveDotLit", 48,
-                                                            Paint::Solid(Color::FromHex(0xFFC820)),
-                                                            Color(0.25f, 0.15f, 0.0f), 3.0f),
-                                          {44, 44})
-                           ->gameObject();
+    panel->dot = Dot(panelRect, "Dot", Color(0.2f, 0.2f, 0.24f), Color(0.9f, 0.9f, 0.9f), 40);
+    panel->yellowDot =
+        Dot(panelRect, "YellowDot", Color::FromHex(0xFFC820), Color(0.25f, 0.15f, 0.0f), 44);
     return panel;
 }
 
@@ -141,10 +154,11 @@ Hud BuildHud(engine::Transform* canvas) {
 
     // The floating words rise over everything else of the display.
     hud.words = BattleUiKit::Fill("Words", root);
-    Ref<engine::Text> word = BattleUiKit::Label("Word", hud.words.get(), "", 72, {600, 110});
-    word->SetFontStyle(engine::Text::FontStyle::Bold);
-    word->gameObject()->SetActive(false);
-    hud.wordTemplate = word->gameObject();
+    hud.wordTemplate = Original(hud.words.get(), [] {
+        Ref<engine::Text> word = BattleUiKit::Label("Word", nullptr, "", 72, {600, 110});
+        word->SetFontStyle(engine::Text::FontStyle::Bold);
+        return Ref<engine::GameObject>(word->gameObject());
+    });
     return hud;
 }
 
