@@ -11,6 +11,8 @@
 #include "content/templates/ui_localized_label.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/battle/level_manager.h"
+#include "game/battle/player/player_controller.h"
 #include "game/core/big_number.h"
 #include "game/core/localization_manager.h"
 #include "game/economy/panels/buff_item.h"
@@ -49,6 +51,27 @@ TEST_F(GameSceneTest, NewPlayerStartsWithoutErrorsAndSeesGunOneAndTheStartingPur
     EXPECT_EQ(main->m_TopPanel->m_Gold->text(), BigNumber(1000).ToString());
     EXPECT_EQ(main->m_TopPanel->m_Diamond->text(), "10");
     EXPECT_EQ(main->m_TopPanel->m_UserLevel->text(), "1");
+}
+
+// The battle's listeners stand before the controller, so its first announcements reach them:
+// the gun of the save is on the turntable at once, and a new player's first battle starts by
+// itself half a second later.
+TEST_F(GameSceneTest, TheBattleHearsTheControllersFirstEvents) {
+    ReturningPlayer({1, 2, 3}, 1);
+    UserData::Reset();
+    UserData::CurrentGunID(3);
+    UserData::Reset();
+    Load();
+    auto player = engine::GameObject::Find("Player");
+    ASSERT_TRUE(player);
+    EXPECT_EQ(player->GetComponent<PlayerController>()->m_GunId, 3);
+
+    harness.StepSeconds(0.6);
+    EXPECT_FALSE(Shown(main->m_MainPage));
+    EXPECT_FALSE(Shown(main->m_TopPanel));
+    auto manager = engine::GameObject::Find(LevelManager::kObjectName);
+    ASSERT_TRUE(manager);
+    EXPECT_NE(manager->GetComponent<LevelManager>()->gameStatus, GameState::idle);
 }
 
 TEST_F(GameSceneTest, EveryControllerReferenceIsWired) {
