@@ -111,6 +111,10 @@ void BuildGameScene() {
     BuildMainPage(screen);
 #ifdef MERGE_RANGE_HAS_BATTLE
     BuildBattle(battleRoot->transform(), screen.canvas);
+    // The gun on the menu turntable stands in the main page's showcase, between the boosts and
+    // above the gun's name.
+    if (engine::Transform* showPoint = FindDeep(screen.canvas, "GunShowPoint"))
+        showPoint->SetPosition({540, 1740, 0});
 #else
     // The battle's world, display and result screens are added here by BuildBattle(battleRoot,
     // canvas) of content/scenes/battle_builder.h once it exists.
