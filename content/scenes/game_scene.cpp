@@ -8,6 +8,7 @@
 // mask of the return from a battle and the toasts on top.
 #include <string_view>
 
+#include "content/scenes/battle_builder.h"
 #include "content/scenes/main_screen_builder.h"
 #include "content/scenes/scenes.h"
 #include "content/sounds/sound_library.h"
@@ -30,11 +31,6 @@
 #include "game/ui/canvas_scale.h"
 #include "game/ui/profile/player_info.h"
 #include "game/ui/ui_main.h"
-
-#if __has_include("content/scenes/battle_builder.h")
-#include "content/scenes/battle_builder.h"
-#define MERGE_RANGE_HAS_BATTLE 1
-#endif
 
 namespace {
 
@@ -109,16 +105,11 @@ void BuildGameScene() {
     MainScreen screen;
     screen.canvas = canvasObject->transform();
     BuildMainPage(screen);
-#ifdef MERGE_RANGE_HAS_BATTLE
     BuildBattle(battleRoot->transform(), screen.canvas);
     // The gun on the menu turntable stands in the main page's showcase, between the boosts and
     // above the gun's name.
     if (engine::Transform* showPoint = FindDeep(screen.canvas, "GunShowPoint"))
         showPoint->SetPosition({540, 1740, 0});
-#else
-    // The battle's world, display and result screens are added here by BuildBattle(battleRoot,
-    // canvas) of content/scenes/battle_builder.h once it exists.
-#endif
     BuildProfilePanel(screen);
     BuildOfferPanels(screen);
     BuildGunListPanels(screen);

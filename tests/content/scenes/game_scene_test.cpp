@@ -101,14 +101,11 @@ TEST_F(GameSceneTest, EveryControllerReferenceIsWired) {
     };
     for (const Field& f : mainScreen) EXPECT_TRUE(f.set) << f.name;
 
-#if __has_include("content/scenes/battle_builder.h")
+    // The battle's screens, which the controller shows through its small interfaces.
     EXPECT_TRUE(main->m_PausePanel);
-    EXPECT_TRUE(main->m_CountdownPanel);
-    EXPECT_TRUE(main->m_BattleFailedPanel);
-    EXPECT_TRUE(main->m_BattleVictoryPanel);
-#else
-    GTEST_SKIP() << "the battle's screens come with the battle builder, which is not in yet";
-#endif
+    EXPECT_NE(dynamic_cast<UIMain::ICountdownPanel*>(main->m_CountdownPanel.get()), nullptr);
+    EXPECT_NE(dynamic_cast<UIMain::IBattleResultPanel*>(main->m_BattleFailedPanel.get()), nullptr);
+    EXPECT_NE(dynamic_cast<UIMain::IBattleResultPanel*>(main->m_BattleVictoryPanel.get()), nullptr);
 }
 
 TEST_F(GameSceneTest, DraggingAGunOntoItsEqualMergesThem) {
