@@ -20,6 +20,10 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "game/battle/battle_failed_panel.h"
+#include "game/battle/battle_victory_panel.h"
+#include "game/battle/countdown_panel.h"
+#include "game/battle/pause_panel.h"
 #include "game/economy/panels/buff_panel.h"
 #include "game/economy/panels/change_free_gun_panel.h"
 #include "game/economy/panels/change_gun_panel.h"
@@ -74,10 +78,11 @@ void WireController(UIMain* main, const content::scene::MainScreen& screen,
     main->m_ChangeFreeGunPanel = screen.freeGun;
     // The pause menu and the result screens belong to the battle; its builder names their
     // objects after the controller's fields.
-    main->m_PausePanel = BattleScreen<BasePanel>(canvas, "PausePanel");
-    main->m_CountdownPanel = BattleScreen<engine::Component>(canvas, "CountdownPanel");
-    main->m_BattleFailedPanel = BattleScreen<engine::Component>(canvas, "BattleFailedPanel");
-    main->m_BattleVictoryPanel = BattleScreen<engine::Component>(canvas, "BattleVictoryPanel");
+    main->m_PausePanel = BattleScreen<PausePanel>(canvas, "PausePanel").get();
+    main->m_CountdownPanel = BattleScreen<CountdownPanel>(canvas, "CountdownPanel").get();
+    main->m_BattleFailedPanel = BattleScreen<BattleFailedPanel>(canvas, "BattleFailedPanel").get();
+    main->m_BattleVictoryPanel =
+        BattleScreen<BattleVictoryPanel>(canvas, "BattleVictoryPanel").get();
     main->m_MainPageBGM = content::SoundLibrary::Get("music_main");
 }
 
