@@ -105,7 +105,9 @@ void BuildPause(engine::Transform* parent) {
         ->SetFontStyle(engine::Text::FontStyle::Bold);
     Ref<PausePanel> panel = rect->gameObject()->AddComponent<PausePanel>();
     panel->m_PanelContent = c;
-    panel->m_LastEasing = PanelEasing::Zoom;
+    // The menu opens as the battle stops the time scale, and the panel base animates on scaled
+    // time, so it appears at once; an entrance would never finish.
+    panel->m_LastEasing = PanelEasing::None;
     panel->m_SoundBtn = Switch(c, "SoundBtn", "UI_提示音效", 200);
     panel->m_MusicBtn = Switch(c, "MusicBtn", "UI_背景音乐", 70);
     panel->m_ShockBtn = Switch(c, "ShockBtn", "UI_震动", -60);
