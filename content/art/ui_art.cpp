@@ -328,8 +328,9 @@ std::shared_ptr<engine::Sprite> UiArt::Ribbon(bool chinese) {
         const Rect band = Rect::MinMaxRect(80, 60, 560, 170);
         c.FillRoundedRect(band, 24, Paint::Solid(kInk), 5);
         c.FillRoundedRect(band, 24, Vertical(60, s.dark, 170, s.light));
-        for (float x : {170.0f, 470.0f})
-            c.FillPolygon(Spikes({x, 115}, 5, 30, 12), Paint::Solid(Color::FromHex(0xFFF4B0)));
+        // A star on each tail, clear of the title written over the band.
+        for (float x : {48.0f, 592.0f})
+            c.FillPolygon(Spikes({x, 85}, 5, 22, 9), Paint::Solid(Color::FromHex(0xFFF4B0)));
         return c.ToSprite(name);
     });
 }

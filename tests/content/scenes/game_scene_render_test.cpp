@@ -11,6 +11,7 @@
 #include "engine/render/render_device.h"
 #include "engine/render/texture2d.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/ui_renderer.h"
 #include "game/ui/main_page.h"
 #include "tests/content/scenes/game_scene_fixture.h"
@@ -142,6 +143,27 @@ TEST_F(GameSceneRenderTest, EveryPanelDrawsItsCardOverTheDimmedScreen) {
         c.panel->Hide(0.3f);
         harness.StepSeconds(0.5);
     }
+}
+
+TEST_F(GameSceneRenderTest, TheFreeGunOverlayRevealsTheRaisedGun) {
+    ReturningPlayer({5});
+    UserData::MaxMergeGunId(5);
+    Load();
+    harness.Step(2);
+    main->mBattleType = BattleType::Challenge;
+    main->ShowBattleVictoryPanel();
+    harness.StepSeconds(6.0);
+    auto frame = Draw("free_gun");
+    ASSERT_TRUE(frame);
+    auto* overlay = main->m_ChangeFreeGunPanel.get();
+    // The ribbon, the gun and the quit button are drawn over the darkened screen.
+    const Mean ribbon = MeanOver(*frame, overlay->m_VictoryImg);
+    EXPECT_GT(ribbon.r, 90);
+    EXPECT_GT(ribbon.r, ribbon.b + 30);
+    const Mean quit = MeanOver(*frame, overlay->m_QuitBtn);
+    EXPECT_GT(quit.g, quit.r);
+    const Mean gun = MeanOver(*frame, overlay->m_GunImg);
+    EXPECT_GT(gun.r + gun.g + gun.b, 90);
 }
 
 }  // namespace

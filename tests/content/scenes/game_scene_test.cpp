@@ -3,14 +3,20 @@
 // the text keys of every self-translating label.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "content/templates/ui_localized_label.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/battle/battle_victory_panel.h"
+#include "game/battle/level_manager.h"
+#include "game/battle/player/player_controller.h"
 #include "game/core/big_number.h"
 #include "game/core/localization_manager.h"
+#include "game/economy/panels/buff_item.h"
 #include "game/economy/panels/change_free_gun_panel.h"
 #include "game/economy/panels/gun_store_item.h"
 #include "game/economy/panels/gun_store_panel.h"
@@ -48,6 +54,53 @@ TEST_F(GameSceneTest, NewPlayerStartsWithoutErrorsAndSeesGunOneAndTheStartingPur
     EXPECT_EQ(main->m_TopPanel->m_UserLevel->text(), "1");
 }
 
+// The battle's listeners stand before the controller, so its first announcements reach them:
+// the gun of the save is on the turntable at once, and a new player's first battle starts by
+// itself half a second later.
+TEST_F(GameSceneTest, TheBattleHearsTheControllersFirstEvents) {
+    ReturningPlayer({1, 2, 3}, 1);
+    UserData::Reset();
+    UserData::CurrentGunID(3);
+    UserData::Reset();
+    Load();
+    auto player = engine::GameObject::Find("Player");
+    ASSERT_TRUE(player);
+    EXPECT_EQ(player->GetComponent<PlayerController>()->m_GunId, 3);
+
+    harness.StepSeconds(0.6);
+    EXPECT_FALSE(Shown(main->m_MainPage));
+    EXPECT_FALSE(Shown(main->m_TopPanel));
+    auto manager = engine::GameObject::Find(LevelManager::kObjectName);
+    ASSERT_TRUE(manager);
+    EXPECT_NE(manager->GetComponent<LevelManager>()->gameStatus, GameState::idle);
+}
+
+// The first run end to end: the first battle starts by itself, its victory screen closes, the
+// black mask covers the way back, and the main page returns with the tutorial's step 2.
+TEST_F(GameSceneTest, FirstBattlesVictoryLeadsBackToTheMainPageAndTheTutorial) {
+    Load();
+    harness.StepSeconds(1.0);
+    ASSERT_FALSE(Shown(main->m_MainPage));
+
+    main->ShowBattleVictoryPanel();
+    auto* victory = dynamic_cast<BattleVictoryPanel*>(main->m_BattleVictoryPanel.get());
+    ASSERT_TRUE(victory);
+    harness.StepSeconds(4.0);
+    ASSERT_TRUE(Shown(victory));
+    Tap(victory->m_CloseBtn);
+    harness.Step();
+    EXPECT_FALSE(Shown(victory));
+    EXPECT_TRUE(Shown(main->m_BlackMask));
+
+    harness.StepSeconds(1.0);
+    EXPECT_FALSE(Shown(main->m_BlackMask));
+    EXPECT_TRUE(Shown(main->m_MainPage));
+    EXPECT_TRUE(Shown(main->m_TopPanel));
+    EXPECT_EQ(UserData::Guide(), 2);
+    EXPECT_TRUE(GuideManager::Instance->gameObject()->activeInHierarchy());
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0u) << log.Entries().front().message;
+}
+
 TEST_F(GameSceneTest, EveryControllerReferenceIsWired) {
     Load();
     struct Field {
@@ -75,14 +128,11 @@ TEST_F(GameSceneTest, EveryControllerReferenceIsWired) {
     };
     for (const Field& f : mainScreen) EXPECT_TRUE(f.set) << f.name;
 
-#if __has_include("content/scenes/battle_builder.h")
+    // The battle's screens, which the controller shows through its small interfaces.
     EXPECT_TRUE(main->m_PausePanel);
-    EXPECT_TRUE(main->m_CountdownPanel);
-    EXPECT_TRUE(main->m_BattleFailedPanel);
-    EXPECT_TRUE(main->m_BattleVictoryPanel);
-#else
-    GTEST_SKIP() << "the battle's screens come with the battle builder, which is not in yet";
-#endif
+    EXPECT_NE(dynamic_cast<UIMain::ICountdownPanel*>(main->m_CountdownPanel.get()), nullptr);
+    EXPECT_NE(dynamic_cast<UIMain::IBattleResultPanel*>(main->m_BattleFailedPanel.get()), nullptr);
+    EXPECT_NE(dynamic_cast<UIMain::IBattleResultPanel*>(main->m_BattleVictoryPanel.get()), nullptr);
 }
 
 TEST_F(GameSceneTest, DraggingAGunOntoItsEqualMergesThem) {
@@ -161,43 +211,64 @@ TEST_F(GameSceneTest, TheStoreButtonOpensTheStoreAndItsFirstRowBuysGunOne) {
     EXPECT_EQ(main->m_TopPanel->m_Gold->text(), UserData::Gold().ToString());
 }
 
-// Every panel the controller opens shows with its easing and hides again, without errors.
-TEST_F(GameSceneTest, EveryMainScreenPanelShowsAndHides) {
+// Every panel opens from its control (or its opener, for the supply box's outcomes) with its
+// easing, and closes both by the dimming mask behind its card and by its close badge.
+TEST_F(GameSceneTest, EveryMainScreenPanelOpensFromItsControlAndCloses) {
     ReturningPlayer({1, 2, 3});
     Load();
     harness.Step(2);
+    std::map<BuffItemType, engine::Button*> indicators;
+    for (const auto& item : main->m_MainPage->GetComponentsInChildren<BuffItem>())
+        indicators[item->m_BuffItemType] = item->m_Button;
+    ASSERT_EQ(indicators.size(), 3u) << "one indicator per timed boost";
+
+    auto tap = [this](engine::Component* c) { return [this, c] { Tap(c); }; };
+    auto call = [this](void (UIMain::*open)()) { return [this, open] { (main.get()->*open)(); }; };
     struct Case {
         const char* name;
-        void (UIMain::*open)();
+        std::function<void()> open;
         BasePanel* panel;
+        engine::Button* close;
     };
     const std::vector<Case> cases = {
-        {"profile", nullptr, main->m_PlayerInfo.get()},
-        {"store", nullptr, main->m_StorePanel.get()},
-        {"change gun", &UIMain::ShowChangeGunPanel, main->m_ChangeGunPanel.get()},
-        {"five-fold speed", &UIMain::ShowProfitQuickenPanel, main->m_ProfitQuicken.get()},
-        {"double income", &UIMain::ShowDoubleProfitPanel, main->m_DoubleProfit.get()},
-        {"automatic merge", &UIMain::ShowAutoMergePanel, main->m_AutoMerge.get()},
-        {"supply pack", &UIMain::ShowGunSupplyBoxPanel, main->m_GunSupplyBox.get()},
-        {"gold supply", &UIMain::ShowGoldSupplyPanel, main->m_GoldSupplyPanel.get()},
-        {"diamond supply", &UIMain::ShowDiamondSupplyPanel, main->m_DiamondSupplyPanel.get()},
+        {"profile from the level badge", tap(main->m_TopPanel->m_PlayerInfoBtn),
+         main->m_PlayerInfo.get(), main->m_PlayerInfo->m_CloseBtn},
+        {"profile from the settings", tap(main->m_MainPage->m_SettingBtn), main->m_PlayerInfo.get(),
+         main->m_PlayerInfo->m_CloseBtn},
+        {"store", tap(main->m_MainPage->m_StoreBtn), main->m_StorePanel.get(),
+         main->m_StorePanel->m_CloseBtn},
+        {"change gun", tap(main->m_MainPage->m_ChangeGunBtn), main->m_ChangeGunPanel.get(),
+         main->m_ChangeGunPanel->m_CloseBtn},
+        {"five-fold speed", tap(indicators[BuffItemType::加速5倍]), main->m_ProfitQuicken.get(),
+         main->m_ProfitQuicken->m_CloseBtn},
+        {"double income", tap(indicators[BuffItemType::双倍收益]), main->m_DoubleProfit.get(),
+         main->m_DoubleProfit->m_CloseBtn},
+        {"automatic merge", tap(indicators[BuffItemType::自动合成]), main->m_AutoMerge.get(),
+         main->m_AutoMerge->m_CloseBtn},
+        {"supply pack", call(&UIMain::ShowGunSupplyBoxPanel), main->m_GunSupplyBox.get(),
+         main->m_GunSupplyBox->m_CloseBtn},
+        {"gold supply", call(&UIMain::ShowGoldSupplyPanel), main->m_GoldSupplyPanel.get(),
+         main->m_GoldSupplyPanel->m_CloseBtn},
+        {"diamond supply", call(&UIMain::ShowDiamondSupplyPanel), main->m_DiamondSupplyPanel.get(),
+         main->m_DiamondSupplyPanel->m_CloseBtn},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(c.panel);
+        ASSERT_TRUE(c.close);
         EXPECT_NE(c.panel->m_LastEasing, PanelEasing::None);
-        if (c.open)
-            (main.get()->*c.open)();
-        else
-            c.panel->Show();
-        harness.StepSeconds(1.0);
-        EXPECT_TRUE(Shown(c.panel));
-        EXPECT_FALSE(c.panel->Running());
-        // The dimming mask behind the card closes the panel.
-        ASSERT_TRUE(c.panel->m_BlackMask);
-        pointer.Tap({20, 20});
-        harness.StepSeconds(0.5);
-        EXPECT_FALSE(Shown(c.panel));
+        for (bool byBadge : {false, true}) {
+            c.open();
+            harness.StepSeconds(1.0);
+            ASSERT_TRUE(Shown(c.panel));
+            EXPECT_FALSE(c.panel->Running());
+            if (byBadge)
+                Tap(c.close);
+            else
+                pointer.Tap({20, 20});
+            harness.StepSeconds(0.5);
+            EXPECT_FALSE(Shown(c.panel)) << (byBadge ? "close badge" : "dimming mask");
+        }
     }
     EXPECT_EQ(log.Count(engine::LogType::Error), 0u);
 }
