@@ -94,7 +94,7 @@ Rig BuildRig(engine::Transform* sceneRoot, const battle_scene::Hud& hud,
     // The turntable's display plane in front of the camera, hit by the ray through the main
     // screen's gun point; it is switched on only on the main screen.
     Ref<GameObject> show = GameObject::Create("ShowCollider", cameraObject->transform());
-    show->transform()->SetLocalPosition({0, 0, 4.5f});
+    show->transform()->SetLocalPosition({0, 0, 3.5f});
     Ref<engine::BoxCollider> showCollider = show->AddComponent<engine::BoxCollider>();
     showCollider->SetSize({30, 30, 0.1f});
     show->SetActive(false);
