@@ -93,10 +93,32 @@ class BattleSceneTest : public ::testing::Test {
     }
 
     // Starts a battle as the main page's start button does, once the gun stands on the turntable.
-    void StartBattle() {
+    void StartBattle(BattleType type = BattleType::Ordinary) {
         PlayerController* player = manager->playerController.get();
         ASSERT_TRUE(StepUntil([&] { return player->currStatrus != nullptr; }, 0.5));
-        manager->GameStart(BattleType::Ordinary);
+        manager->GameStart(type);
+    }
+
+    // Every target of the wave is on the "Target" layer with its face textured, on the screen
+    // clear of the display's top bar, and the ray through its screen point finds that very target.
+    void ExpectEveryTargetInSight(Waves* waves) {
+        const int targetLayer = engine::LayerMask::NameToLayer("Target");
+        for (const Ref<Target>& t : waves->targets) {
+            SCOPED_TRACE(t->name());
+            ASSERT_TRUE(t->m_target->activeInHierarchy());
+            EXPECT_EQ(t->m_target->layer(), targetLayer);
+            int textured = 0;
+            for (const Ref<engine::MeshRenderer>& r :
+                 t->m_target->GetComponentsInChildren<engine::MeshRenderer>())
+                if (r->gameObject()->tag() == "tag_target" && r->material().mainTexture) ++textured;
+            EXPECT_EQ(textured, 1);
+            const Vector2 at = ScreenOf(CenterOf(*t));
+            EXPECT_GT(at.x, 0.0f);
+            EXPECT_LT(at.x, 1080.0f);
+            EXPECT_GT(at.y, 200.0f);
+            EXPECT_LT(at.y, 1800.0f);
+            EXPECT_EQ(TargetAt(at), t.get());
+        }
     }
 
     Waves* CurrentWaves() const {
@@ -157,33 +179,27 @@ TEST_F(BattleSceneTest, StageOneBringsItsFirstWaveInFrontOfTheCameraReadyToBeSho
     EXPECT_EQ(waves->totalCount, static_cast<int>(waves->targets.size()))
         << "the first stage holds enemies only";
     harness.Step();
-
-    const int targetLayer = engine::LayerMask::NameToLayer("Target");
-    for (const Ref<Target>& t : waves->targets) {
-        SCOPED_TRACE(t->name());
-        ASSERT_TRUE(t->m_target->activeInHierarchy());
-        EXPECT_EQ(t->m_target->layer(), targetLayer);
+    for (const Ref<Target>& t : waves->targets)
         EXPECT_FLOAT_EQ(t->blood, 45.0f) << "strength 1 times the stage's 45";
-        // Its face took the texture of its row.
-        int textured = 0;
-        for (const Ref<engine::MeshRenderer>& r :
-             t->m_target->GetComponentsInChildren<engine::MeshRenderer>())
-            if (r->gameObject()->tag() == "tag_target" && r->material().mainTexture) ++textured;
-        EXPECT_EQ(textured, 1);
-        // On the screen, clear of the top bar, and the ray through it finds this very target.
-        const Vector2 at = ScreenOf(CenterOf(*t));
-        EXPECT_GT(at.x, 0.0f);
-        EXPECT_LT(at.x, 1080.0f);
-        EXPECT_GT(at.y, 200.0f);
-        EXPECT_LT(at.y, 1800.0f);
-        EXPECT_EQ(TargetAt(at), t.get());
-    }
+    ExpectEveryTargetInSight(waves);
 
     // The display's pause button pauses the battle.
     manager->fightPanel->pauseBt->GetComponent<engine::Button>()->onClick.Invoke();
     EXPECT_EQ(manager->gameStatus, GameState::pause);
     EXPECT_EQ(engine::Time::timeScale(), 0.0f);
     manager->GameResume();
+}
+
+TEST_F(BattleSceneTest, AChallengeFightsItsFirstWaveAtTheChallengeNodeInWorldPlace) {
+    UserData::FreeGunID(1);
+    StartBattle(BattleType::Challenge);
+    EXPECT_EQ(manager->level, 1001);
+    EXPECT_EQ(manager->cameraRoot->position(), content::BattleLayout::NodePosition(1));
+    ASSERT_TRUE(StepUntil([&] { return CurrentWaves() != nullptr; }, 3.0));
+    EXPECT_EQ(manager->currentWave->transform()->parent(), nullptr);
+    EXPECT_EQ(manager->currentWave->name().rfind("WaveNode1_", 0), 0u);
+    harness.Step();
+    ExpectEveryTargetInSight(CurrentWaves());
 }
 
 TEST_F(BattleSceneTest, AFrameOfTheBattleShowsTheRedEnemiesOnTheSandUnderTheDisplay) {
