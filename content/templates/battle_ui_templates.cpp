@@ -8,7 +8,7 @@
 #include "content/art/paint.h"
 #include "content/art/sprite_art.h"
 #include "content/templates/battle_templates.h"
-#include "content/templates/battle_ui_kit.h"
+#include "content/templates/ui_widgets.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object_template.h"
 #include "engine/render/sprite.h"
@@ -21,6 +21,7 @@ namespace content {
 
 using engine::Color;
 using engine::Vector2;
+namespace ui = content::ui;
 
 namespace {
 
@@ -78,10 +79,9 @@ std::shared_ptr<engine::ObjectTemplate> BattleTemplates::Sight(const std::string
         // The crosshair's graphics never take the pointer, so a drag over them still aims.
         const float ring = look.ring > 0 ? look.ring : 20.0f;
         sight->lRange =
-            BattleUiKit::Image("Range", root->transform(),
-                               SpriteArt::Ring("SightRing_" + name, static_cast<int>(ring * 2),
-                                               look.ringThickness * 2, Color::white()),
-                               {ring, ring});
+            ui::AddImage(ui::Place("Range", root->transform(), ui::kCentre, {}, {ring, ring}),
+                         SpriteArt::Ring("SightRing_" + name, static_cast<int>(ring * 2),
+                                         look.ringThickness * 2, Color::white()));
         // Directions of the bars, clockwise from the top.
         std::vector<Vector2> directions;
         if (look.bars == 3)
@@ -93,14 +93,15 @@ std::shared_ptr<engine::ObjectTemplate> BattleTemplates::Sight(const std::string
             const bool upright = d.x * d.x < 0.25f;
             const Vector2 size =
                 look.round ? look.bar : (upright ? look.bar : Vector2(look.bar.y, look.bar.x));
-            engine::Ref<engine::Image> bar = BattleUiKit::Image(
-                "Bar" + std::to_string(i), root->transform(), look.round ? WhiteDot() : WhiteBar(),
-                size, {0.5f, 0.5f}, d * look.distance);
+            engine::Ref<engine::Image> bar =
+                ui::AddImage(ui::Place("Bar" + std::to_string(i), root->transform(), ui::kCentre,
+                                       d * look.distance, size),
+                             look.round ? WhiteDot() : WhiteBar());
             if (!look.round && look.bars == 3 && i > 0)
                 bar->transform()->SetLocalEulerAngles({0, 0, d.x > 0 ? 60.0f : -60.0f});
             sight->bars.push_back(bar);
         }
-        BattleUiKit::Image("Center", root->transform(), WhiteDot(), {8, 8});
+        ui::AddImage(ui::Place("Center", root->transform(), ui::kCentre, {}, {8, 8}), WhiteDot());
         return root;
     });
 }
