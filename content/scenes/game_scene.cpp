@@ -8,6 +8,7 @@
 // mask of the return from a battle and the toasts on top.
 #include <string_view>
 
+#include "content/scenes/battle_builder.h"
 #include "content/scenes/main_screen_builder.h"
 #include "content/scenes/scenes.h"
 #include "content/sounds/sound_library.h"
@@ -19,6 +20,10 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "game/battle/battle_failed_panel.h"
+#include "game/battle/battle_victory_panel.h"
+#include "game/battle/countdown_panel.h"
+#include "game/battle/pause_panel.h"
 #include "game/economy/panels/buff_panel.h"
 #include "game/economy/panels/change_free_gun_panel.h"
 #include "game/economy/panels/change_gun_panel.h"
@@ -30,11 +35,6 @@
 #include "game/ui/canvas_scale.h"
 #include "game/ui/profile/player_info.h"
 #include "game/ui/ui_main.h"
-
-#if __has_include("content/scenes/battle_builder.h")
-#include "content/scenes/battle_builder.h"
-#define MERGE_RANGE_HAS_BATTLE 1
-#endif
 
 namespace {
 
@@ -78,10 +78,11 @@ void WireController(UIMain* main, const content::scene::MainScreen& screen,
     main->m_ChangeFreeGunPanel = screen.freeGun;
     // The pause menu and the result screens belong to the battle; its builder names their
     // objects after the controller's fields.
-    main->m_PausePanel = BattleScreen<BasePanel>(canvas, "PausePanel");
-    main->m_CountdownPanel = BattleScreen<engine::Component>(canvas, "CountdownPanel");
-    main->m_BattleFailedPanel = BattleScreen<engine::Component>(canvas, "BattleFailedPanel");
-    main->m_BattleVictoryPanel = BattleScreen<engine::Component>(canvas, "BattleVictoryPanel");
+    main->m_PausePanel = BattleScreen<PausePanel>(canvas, "PausePanel").get();
+    main->m_CountdownPanel = BattleScreen<CountdownPanel>(canvas, "CountdownPanel").get();
+    main->m_BattleFailedPanel = BattleScreen<BattleFailedPanel>(canvas, "BattleFailedPanel").get();
+    main->m_BattleVictoryPanel =
+        BattleScreen<BattleVictoryPanel>(canvas, "BattleVictoryPanel").get();
     main->m_MainPageBGM = content::SoundLibrary::Get("music_main");
 }
 
@@ -109,16 +110,11 @@ void BuildGameScene() {
     MainScreen screen;
     screen.canvas = canvasObject->transform();
     BuildMainPage(screen);
-#ifdef MERGE_RANGE_HAS_BATTLE
     BuildBattle(battleRoot->transform(), screen.canvas);
     // The gun on the menu turntable stands in the main page's showcase, between the boosts and
     // above the gun's name.
     if (engine::Transform* showPoint = FindDeep(screen.canvas, "GunShowPoint"))
         showPoint->SetPosition({540, 1740, 0});
-#else
-    // The battle's world, display and result screens are added here by BuildBattle(battleRoot,
-    // canvas) of content/scenes/battle_builder.h once it exists.
-#endif
     BuildProfilePanel(screen);
     BuildOfferPanels(screen);
     BuildGunListPanels(screen);

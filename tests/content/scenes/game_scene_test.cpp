@@ -11,6 +11,7 @@
 #include "content/templates/ui_localized_label.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/battle/battle_victory_panel.h"
 #include "game/battle/level_manager.h"
 #include "game/battle/player/player_controller.h"
 #include "game/core/big_number.h"
@@ -74,6 +75,32 @@ TEST_F(GameSceneTest, TheBattleHearsTheControllersFirstEvents) {
     EXPECT_NE(manager->GetComponent<LevelManager>()->gameStatus, GameState::idle);
 }
 
+// The first run end to end: the first battle starts by itself, its victory screen closes, the
+// black mask covers the way back, and the main page returns with the tutorial's step 2.
+TEST_F(GameSceneTest, FirstBattlesVictoryLeadsBackToTheMainPageAndTheTutorial) {
+    Load();
+    harness.StepSeconds(1.0);
+    ASSERT_FALSE(Shown(main->m_MainPage));
+
+    main->ShowBattleVictoryPanel();
+    auto* victory = dynamic_cast<BattleVictoryPanel*>(main->m_BattleVictoryPanel.get());
+    ASSERT_TRUE(victory);
+    harness.StepSeconds(4.0);
+    ASSERT_TRUE(Shown(victory));
+    Tap(victory->m_CloseBtn);
+    harness.Step();
+    EXPECT_FALSE(Shown(victory));
+    EXPECT_TRUE(Shown(main->m_BlackMask));
+
+    harness.StepSeconds(1.0);
+    EXPECT_FALSE(Shown(main->m_BlackMask));
+    EXPECT_TRUE(Shown(main->m_MainPage));
+    EXPECT_TRUE(Shown(main->m_TopPanel));
+    EXPECT_EQ(UserData::Guide(), 2);
+    EXPECT_TRUE(GuideManager::Instance->gameObject()->activeInHierarchy());
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0u) << log.Entries().front().message;
+}
+
 TEST_F(GameSceneTest, EveryControllerReferenceIsWired) {
     Load();
     struct Field {
@@ -101,14 +128,11 @@ TEST_F(GameSceneTest, EveryControllerReferenceIsWired) {
     };
     for (const Field& f : mainScreen) EXPECT_TRUE(f.set) << f.name;
 
-#if __has_include("content/scenes/battle_builder.h")
+    // The battle's screens, which the controller shows through its small interfaces.
     EXPECT_TRUE(main->m_PausePanel);
-    EXPECT_TRUE(main->m_CountdownPanel);
-    EXPECT_TRUE(main->m_BattleFailedPanel);
-    EXPECT_TRUE(main->m_BattleVictoryPanel);
-#else
-    GTEST_SKIP() << "the battle's screens come with the battle builder, which is not in yet";
-#endif
+    EXPECT_NE(dynamic_cast<UIMain::ICountdownPanel*>(main->m_CountdownPanel.get()), nullptr);
+    EXPECT_NE(dynamic_cast<UIMain::IBattleResultPanel*>(main->m_BattleFailedPanel.get()), nullptr);
+    EXPECT_NE(dynamic_cast<UIMain::IBattleResultPanel*>(main->m_BattleVictoryPanel.get()), nullptr);
 }
 
 TEST_F(GameSceneTest, DraggingAGunOntoItsEqualMergesThem) {
