@@ -77,6 +77,11 @@ engine::Transform* BuildWorld(engine::Transform* sceneRoot) {
                   Color::FromHex(0x86582C), "tag_wood");
     }
 
+    // The sky: a wide pale-blue backdrop far behind the far wall, where every view looks. It
+    // takes no shots (it has no collider), so missed shots end on the walls and the ground.
+    BattleParts::Shape(w, "Sky", PrimitiveType::Quad, {cx, 150.0f, maxZ + 120.0f},
+                       {sx + 2000.0f, 400.0f, 1.0f}, Color::FromHex(0x9CCCF4));
+
     engine::Ref<engine::GameObject> nodes = engine::GameObject::Create("WaveLocationNodes", w);
     for (int index : BattleLayout::NodeIndices()) {
         engine::Ref<engine::GameObject> go =

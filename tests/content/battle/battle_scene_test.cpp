@@ -210,7 +210,7 @@ TEST_F(BattleSceneTest, AFrameOfTheBattleShowsTheRedEnemiesOnTheSandUnderTheDisp
     for (int i = 0; i < 30; ++i) pointer.MoveTo({540, 400});
     // Half the logical size is plenty to tell colours apart.
     auto device = engine::RenderDevice::CreateOffscreen(1080, 2160, 540, 1080);
-    device->BeginFrame(engine::Color::FromHex(0x9CC8F0));
+    device->BeginFrame(engine::Color::black());
     engine::Renderer3D::DrawAll(*device);
     engine::UIRenderer::Draw(*device);
     std::shared_ptr<engine::Texture2D> frame = device->Capture();
@@ -227,6 +227,9 @@ TEST_F(BattleSceneTest, AFrameOfTheBattleShowsTheRedEnemiesOnTheSandUnderTheDisp
     const engine::Color sand = at({150, 500});
     EXPECT_GT(sand.r, sand.b + 0.15f);
     EXPECT_GT(sand.g, sand.b + 0.1f);
+    // The sky above the far wall, under the timer's plate.
+    const engine::Color sky = at({540, 1500});
+    EXPECT_GT(sky.b, sky.r + 0.2f);
     // The timer's dark plate at the top.
     const engine::Color plate = at({540 - 110, 2160 - 200});
     EXPECT_LT(plate.r + plate.g + plate.b, 1.0f);
