@@ -21,7 +21,6 @@ namespace content {
 
 using engine::Color;
 using engine::Vector2;
-namespace ui = content::ui;
 
 namespace {
 

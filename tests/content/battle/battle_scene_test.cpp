@@ -70,7 +70,7 @@ class BattleSceneTest : public ::testing::Test {
         RegisterBattleTemplates();
         UserData::Reset();
         UserData::Stage(1);
-        harness.LoadScene([this] {
+        harness.LoadScene([] {
             GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
             Ref<GameObject> battle = GameObject::Create("Battle");
             Ref<GameObject> canvas = GameObject::Create<engine::RectTransform>("Canvas");
