@@ -27,16 +27,21 @@
 #include "engine/scene3d/animator.h"
 #include "engine/scene3d/box_collider.h"
 #include "engine/scene3d/mesh_renderer.h"
+#include "engine/scene3d/particle_system.h"
 #include "engine/scene3d/physics.h"
 #include "engine/scene3d/ray.h"
 #include "engine/scene3d/raycast_hit.h"
 #include "engine/scene3d/rigidbody.h"
 #include "engine/testing/harness.h"
+#include "game/battle/hurt_effect_screen_delay.h"
+#include "game/battle/particle_auto_control.h"
+#include "game/battle/player/bullet_hole.h"
 #include "game/battle/player/gun.h"
 #include "game/battle/player/shell_case.h"
 #include "game/battle/target.h"
 #include "game/battle/target_broke.h"
 #include "game/battle/waves.h"
+#include "game/battle/white_screen_effect.h"
 #include "game/data/config_table.h"
 
 namespace {
@@ -245,6 +250,42 @@ TEST_F(BattleTemplatesTest, TargetsLookLikeTheirKindAndBreakIntoTexturedPieces) 
         }
         engine::Object::Destroy(broke.get());
     }
+}
+
+TEST_F(BattleTemplatesTest, EffectsCarryTheComponentsThatPlayAndRemoveThem) {
+    harness.LoadScene([] {});
+    auto make = [](const std::shared_ptr<ObjectTemplate>& t) {
+        Ref<GameObject> go = engine::Object::Instantiate(t);
+        EXPECT_TRUE(go);
+        return go;
+    };
+    // Effects placed in the world play particles and remove themselves.
+    for (const char* name :
+         {"yanwu_Effect", "shanguang_Effect", "shuimo_Effect_1", "Baozha_Effect"}) {
+        SCOPED_TRACE(name);
+        Ref<GameObject> go =
+            make(Resources::Load<ObjectTemplate>(std::string("Prefabs/HitEffects/") + name));
+        Ref<ParticleAutoControl> control = go->GetComponent<ParticleAutoControl>();
+        ASSERT_TRUE(control);
+        ASSERT_TRUE(control->particle);
+        control->Play(0.3f);
+        harness.Step();
+        EXPECT_TRUE(control->particle->isPlaying());
+        harness.StepSeconds(0.5);
+        EXPECT_FALSE(go) << "gone after its life";
+    }
+    for (const char* surface : {"metal", "wood", "concrete"})
+        EXPECT_TRUE(
+            make(BattleTemplates::ImpactEffect(surface))->GetComponent<ParticleAutoControl>());
+    Ref<GameObject> ink =
+        make(Resources::Load<ObjectTemplate>("Prefabs/HitEffects/shuimo_Effect_2"));
+    ASSERT_TRUE(ink->GetComponent<HurtEffectScreenDelay>());
+    EXPECT_TRUE(ink->GetComponent<HurtEffectScreenDelay>()->particle);
+    Ref<GameObject> flash =
+        make(Resources::Load<ObjectTemplate>("Prefabs/HitEffects/uiSplashEffect"));
+    ASSERT_TRUE(flash->GetComponent<WhiteScreenEffect>());
+    EXPECT_TRUE(flash->GetComponent<WhiteScreenEffect>()->image);
+    EXPECT_TRUE(make(BattleTemplates::BulletHole())->GetComponent<BulletHole>());
 }
 
 class GunTemplateTest : public BattleTemplatesTest, public ::testing::WithParamInterface<int> {};
