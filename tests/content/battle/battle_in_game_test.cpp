@@ -22,6 +22,7 @@
 #include "game/battle/wave_location_node.h"
 #include "game/battle/waves.h"
 #include "game/ui/main_page.h"
+#include "step_until.h"
 
 namespace {
 
@@ -34,11 +35,7 @@ class BattleInGameTest : public GameSceneTest {
     }
     template <class F>
     bool StepUntil(F condition, double seconds) {
-        for (double t = 0; t < seconds; t += harness.frameSeconds()) {
-            if (condition()) return true;
-            harness.Step();
-        }
-        return condition();
+        return battle_content_test::StepUntil(harness, condition, seconds);
     }
 };
 

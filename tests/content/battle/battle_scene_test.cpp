@@ -48,6 +48,7 @@
 #include "game/battle/waves.h"
 #include "game/core/user_data.h"
 #include "game/data/config_table.h"
+#include "step_until.h"
 
 namespace {
 
@@ -85,11 +86,7 @@ class BattleSceneTest : public ::testing::Test {
 
     template <class F>
     bool StepUntil(F condition, double seconds) {
-        for (double t = 0; t < seconds; t += harness.frameSeconds()) {
-            if (condition()) return true;
-            harness.Step();
-        }
-        return condition();
+        return battle_content_test::StepUntil(harness, condition, seconds);
     }
 
     // Starts a battle as the main page's start button does, once the gun stands on the turntable.
