@@ -233,8 +233,8 @@ TEST_F(WarpTest, ContentOffsetOfAnIndex) {
         {Arrangement::Vertical, 1, 7, 200 * 5 + 10 * 4},
         {Arrangement::Vertical, 3, 7, 200 * 1},  // three lines
         {Arrangement::Horizontal, 1, 0, 0},
-        {Arrangement::Horizontal, 1, 3, 10 * 2 - 200 * 3},  // the gap term is added
-        {Arrangement::Horizontal, 2, 3, 10 * 1 - 200 * 2},
+        {Arrangement::Horizontal, 1, 3, -(200 * 3 + 10 * 2)},  // gaps move it the same way
+        {Arrangement::Horizontal, 2, 3, -(200 * 2 + 10 * 1)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
@@ -246,6 +246,21 @@ TEST_F(WarpTest, ContentOffsetOfAnIndex) {
         EXPECT_FLOAT_EQ(c.arrangement == Arrangement::Vertical ? at.y : at.x, c.offset);
         engine::Object::Destroy(view->gameObject());
         harness.Step();
+    }
+}
+
+TEST_F(WarpTest, HorizontalSnapLandsEveryColumnAtTheSamePlaceWhateverTheGap) {
+    // Scrolled to any index, that column's slot starts one gap right of the view's left edge;
+    // a gap counted the wrong way would make the place drift by two gaps per column.
+    MakeGrid(Arrangement::Horizontal, 1, 3, 10, 0);
+    grid->Init(30);
+    for (int index = 1; index <= 8; ++index) {
+        SCOPED_TRACE(index);
+        grid->SetContentPosByIndex(index);
+        UIWarpContentItem* cell = CellOf(index);
+        ASSERT_NE(cell, nullptr);
+        const float slotLeft = cell->transform()->localPosition().x - 90;
+        EXPECT_FLOAT_EQ(content->anchoredPosition().x + slotLeft, 10);
     }
 }
 
