@@ -63,6 +63,8 @@ struct WaitForSecondsRealtime {
 // Waits for the end of the current frame: after rendering, before deferred destroys.
 struct WaitForEndOfFrame {};
 // Waits until the condition holds; it is tested once a frame, from the next frame on.
+// g++ 12 may destroy a temporary of a co_await expression twice, so a predicate written inline
+// should capture only references or plain pointers (never an owning handle such as shared_ptr).
 struct WaitUntil {
     explicit WaitUntil(std::function<bool()> condition) : predicate(std::move(condition)) {}
     std::function<bool()> predicate;

@@ -346,7 +346,9 @@ void LevelManager1::PlayBgMusic() { StartCoroutine(AsyncLoadMusic()); }
 engine::Routine LevelManager1::AsyncLoadMusic() {
     const std::string path = "Sounds/战斗背景乐" + std::to_string(engine::Random::Range(1, 4));
     auto request = engine::Resources::LoadAsync<engine::AudioClip>(path);
-    co_await engine::WaitUntil([request] { return request->isDone(); });
+    // Polled frame by frame: g++ 12 destroys a capturing temporary inside a co_await
+    // expression twice, which would free the request under the routine.
+    while (!request->isDone()) co_await nullptr;
     if (request->asset())
         AudioManager::Instance()->PlayMusic(request->asset(), 1.0f, true, 0.0f, nullptr);
     else
