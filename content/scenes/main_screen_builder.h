@@ -65,6 +65,21 @@ struct AttributeRows {
     std::array<engine::RectTransform*, 5> backs{};
 };
 AttributeRows BuildAttributeRows(engine::RectTransform* parent, float topY, float step);
+// Hands the rows to a gun panel; the new-gun panel and the carousel name their fields alike.
+template <typename GunPanel>
+void AssignAttributeRows(GunPanel& panel, const AttributeRows& rows) {
+    for (const auto& item : rows.items) panel.m_GunAttributeItems.push_back(item);
+    panel.m_AtkTxt = rows.captions[0];
+    panel.m_RateOfFireTxt = rows.captions[1];
+    panel.m_CapacityTxt = rows.captions[2];
+    panel.m_AccuracyTxt = rows.captions[3];
+    panel.m_ChangeSpeedTxt = rows.captions[4];
+    panel.m_AtkImgRT = rows.backs[0];
+    panel.m_RateOfFireImgRT = rows.backs[1];
+    panel.m_CapacityImgRT = rows.backs[2];
+    panel.m_AccuracyImgRT = rows.backs[3];
+    panel.m_ChangeSpeedImgRT = rows.backs[4];
+}
 
 // The idle page: its buttons and labels, the boost indicators, the supply box, the merge grid
 // with its bin, drag image, hint hand and experience flight.

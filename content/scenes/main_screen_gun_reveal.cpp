@@ -93,17 +93,7 @@ void BuildUnlockGunPanel(MainScreen& screen) {
                                {.fontSize = 34, .color = Color::FromHex(0x8A3A00), .bold = true});
 
     AttributeRows rows = BuildAttributeRows(content, 210, 78);
-    for (const auto& item : rows.items) panel->m_GunAttributeItems.push_back(item);
-    panel->m_AtkTxt = rows.captions[0];
-    panel->m_RateOfFireTxt = rows.captions[1];
-    panel->m_CapacityTxt = rows.captions[2];
-    panel->m_AccuracyTxt = rows.captions[3];
-    panel->m_ChangeSpeedTxt = rows.captions[4];
-    panel->m_AtkImgRT = rows.backs[0];
-    panel->m_RateOfFireImgRT = rows.backs[1];
-    panel->m_CapacityImgRT = rows.backs[2];
-    panel->m_AccuracyImgRT = rows.backs[3];
-    panel->m_ChangeSpeedImgRT = rows.backs[4];
+    AssignAttributeRows(*panel, rows);
 
     RectTransform* offer = Place("DiamondGroup", content, kCentre, {0, -290}, {420, 110});
     AddImage(offer, UiArt::Rounded(), Color::FromHex(0xE9DCC3));
