@@ -7,6 +7,11 @@
 
 namespace engine {
 
+bool SilentAudioDevice::OnStart(Voice& voice) {
+    playLog_.push_back(voice.clip ? voice.clip->name() : std::string());
+    return true;
+}
+
 bool SilentAudioDevice::Advance(Voice& voice, float deltaTime) {
     if (voice.paused) return true;
     const double length = voice.clip->length();
