@@ -11,6 +11,7 @@
 #include "engine/storage/prefs.h"
 #include "game/core/cfg.h"
 #include "game/data/config_table.h"
+#include "game/data/config_table_helper.h"
 
 namespace {
 
@@ -139,11 +140,40 @@ void UserData::WriteBig(std::optional<BigNumber>& field, std::string_view key, B
 
 int UserData::Guide() { return ReadInt(_guide, "user_Guide"); }
 void UserData::Guide(int value) { WriteInt(_guide, "user_Guide", value); }
-int UserData::Stage() { return ReadInt(_stage, "user_Stage"); }
+namespace {
+
+// A saved value that a level lookup cannot find (a save that is not ours, or one from another
+// table) is read as the nearest value that has a row, so the battle still plays. It is told once
+// per value, not at each of its many reads; `told` remembers the value last told.
+int ClampedToTable(int value, std::pair<int, int> range, std::string_view key,
+                   std::optional<int>& told) {
+    const int clamped = std::clamp(value, range.first, range.second);
+    if (clamped == value) {
+        told.reset();
+    } else if (told != value) {
+        told = value;
+        engine::Debug::LogWarning("saved " + std::string(key) + " " + std::to_string(value) +
+                                  " is outside the level table; read as " +
+                                  std::to_string(clamped));
+    }
+    return clamped;
+}
+
+}  // namespace
+
+int UserData::Stage() {
+    static std::optional<int> told;
+    return ClampedToTable(ReadInt(_stage, "user_Stage"), ConfigTableHelper::GetStageRange(),
+                          "user_Stage", told);
+}
 void UserData::Stage(int value) { WriteInt(_stage, "user_Stage", value); }
 int UserData::CurrentGunID() { return ReadInt(_currentGunId, "user_CurrentGunID"); }
 void UserData::CurrentGunID(int value) { WriteInt(_currentGunId, "user_CurrentGunID", value); }
-int UserData::FreeGunID() { return ReadInt(_freeGunId, "user_FreeGunID"); }
+int UserData::FreeGunID() {
+    static std::optional<int> told;
+    return ClampedToTable(ReadInt(_freeGunId, "user_FreeGunID"),
+                          ConfigTableHelper::GetChallengeGunRange(), "user_FreeGunID", told);
+}
 void UserData::FreeGunID(int value) { WriteInt(_freeGunId, "user_FreeGunID", value); }
 int UserData::AutoMergeTime() { return ReadInt(_autoMergeTime, "user_AutoMergeTime"); }
 void UserData::AutoMergeTime(int value) { WriteInt(_autoMergeTime, "user_AutoMergeTime", value); }

@@ -24,4 +24,31 @@ int ConfigTableHelper::GetGunIdByLv(int gunLv) {
     return 0;
 }
 
+namespace {
+
+// The first and last level ids in [low, high), less `offset`; {1, 1} when there are none.
+std::pair<int, int> LevelRange(int low, int high, int offset) {
+    std::pair<int, int> range{0, 0};
+    bool any = false;
+    for (const auto& [key, row] : ConfigTable::关卡()) {
+        if (key < low || key >= high) continue;
+        if (!any) range.first = key - offset;
+        range.second = key - offset;
+        any = true;
+    }
+    return any ? range : std::pair<int, int>{1, 1};
+}
+
+}  // namespace
+
+std::pair<int, int> ConfigTableHelper::GetStageRange() {
+    static const std::pair<int, int> range = LevelRange(0, 1000, 0);
+    return range;
+}
+
+std::pair<int, int> ConfigTableHelper::GetChallengeGunRange() {
+    static const std::pair<int, int> range = LevelRange(1000, 2000, 1000);
+    return range;
+}
+
 int ConfigTableHelper::GetGunMaxId() { return ConfigTable::枪械合成().Last().second.ID; }

@@ -20,12 +20,11 @@ struct IntProp {
             static_cast<void (*)(int)>(&UserData::name)         \
     }
 
-// Every int property whose setter is a plain write (Level has its own clamp).
+// Every int property whose setter is a plain write and whose getter a plain read (Level, Stage and
+// FreeGunID are read clamped to their tables).
 const IntProp kIntProps[] = {
     INT_PROP(Guide),
-    INT_PROP(Stage),
     INT_PROP(CurrentGunID),
-    INT_PROP(FreeGunID),
     INT_PROP(AutoMergeTime),
     INT_PROP(ProfitQuickenTime),
     INT_PROP(DoubleProfitTime),
@@ -352,5 +351,33 @@ TEST_F(UserDataTest, SavedLevelOutsideTheTableReadsAsTheNearestLevel) {
         // The level-up looks up the player row of the level and must find it.
         UserData::Exp(BigNumber(1));
         EXPECT_EQ(log.Count(engine::LogType::Error), 0u) << saved;
+    }
+}
+
+TEST_F(UserDataTest, SavedStageAndFreeGunOutsideTheLevelTableReadAsTheNearestRow) {
+    const struct {
+        const char* key;
+        int (*get)();
+        int saved;
+        int read;
+    } cases[] = {
+        {"user_Stage", &UserData::Stage, 0, 1},
+        {"user_Stage", &UserData::Stage, 1, 1},
+        {"user_Stage", &UserData::Stage, 208, 208},
+        {"user_Stage", &UserData::Stage, 209, 208},
+        {"user_FreeGunID", &UserData::FreeGunID, 0, 1},
+        {"user_FreeGunID", &UserData::FreeGunID, 25, 25},
+        {"user_FreeGunID", &UserData::FreeGunID, 30, 25},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.saved));
+        SetUp();
+        ReturningPlayer({}, {{c.key, c.saved}});
+        engine::LogCapture log;
+        EXPECT_EQ(c.get(), c.read);
+        EXPECT_EQ(c.get(), c.read);
+        // The store keeps what was saved; a value out of range is told once, at its first read.
+        EXPECT_EQ(engine::Prefs::GetInt(c.key), c.saved);
+        EXPECT_EQ(log.Count(engine::LogType::Warning), c.saved == c.read ? 0u : 1u);
     }
 }
