@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/battle/wave_config.h"
+#include "game/data/config_table.h"
 #include "game/data/level_data.h"
 #include "game/data/table_enums.h"
 
@@ -44,6 +45,19 @@ struct LevelConfig {
         config.rewardDiamond = row.胜利奖励钻石;
         config.blood = row.怪物血量;
         return config;
+    }
+
+    // The number of waves the level plays: its leading wave ids up to the first 0 or the first
+    // id that the wave table lacks, since the sequence cannot go on past a wave that is not
+    // there. The heads-up dots and the battle's course both count this.
+    int PlayedWaveCount() const {
+        int n = 0;
+        while (n < static_cast<int>(waveIds.size())) {
+            const int id = waveIds[static_cast<std::size_t>(n)];
+            if (id == 0 || !ConfigTable::波次().ContainsKey(id)) break;
+            ++n;
+        }
+        return n;
     }
 
     // The base monster hit points as a number: targets' hit points and blasts scale with it.

@@ -111,6 +111,15 @@ void LevelManager::LoadLevelInfo(BattleType type) {
     waveIndex = 0;
     engine::Debug::Log("level:" + std::to_string(level) + " wave:" + std::to_string(waveIndex));
     levelConfig = LevelConfig::FromRow(ConfigTable::关卡().Get(level));
+    // A wave id that the wave table lacks ends the sequence like a 0, so such a level can still
+    // be won with the waves it has (challenge 1008 lists a wave 550).
+    const int played = levelConfig.PlayedWaveCount();
+    if (played < static_cast<int>(levelConfig.waveIds.size()) &&
+        levelConfig.waveIds[static_cast<std::size_t>(played)] != 0)
+        engine::Debug::LogError(
+            "不存在波次: wave " +
+            std::to_string(levelConfig.waveIds[static_cast<std::size_t>(played)]) + " of level " +
+            std::to_string(level) + " is not in the wave table; the level ends before it");
     if (fightPanel && fightPanel->wavePanel) fightPanel->wavePanel->LoadLevelInfo(levelConfig);
 }
 
@@ -146,6 +155,7 @@ void LevelManager::GameStart(BattleType type) {
     }
     countDownEnable = true;
     countDown = static_cast<float>(levelConfig.levelTime);
+    levelPassPending = false;
     PlayBgMusic();
     if (fightPanel) fightPanel->ShowStartTip(2.0f);
     Invoke("DelayCreateWave", 2.8f);
@@ -200,21 +210,11 @@ void LevelManager::WaveComplete(Waves* /*wave*/) {
     if (playerController && playerController->m_Gun &&
         playerController->currBulletsNum < playerController->m_Gun->弹夹)
         Invoke("DelayReloadBullet", 0.2f);
-    // A wave id that the wave table lacks ends the sequence like a 0, so such a level can still
-    // be won with the waves it has.
-    const bool more = waveIndex < static_cast<int>(levelConfig.waveIds.size()) &&
-                      levelConfig.waveIds[static_cast<std::size_t>(waveIndex)] != 0;
-    if (more &&
-        ConfigTable::波次().ContainsKey(levelConfig.waveIds[static_cast<std::size_t>(waveIndex)])) {
+    if (waveIndex < levelConfig.PlayedWaveCount()) {
         GetWave();
         GetLocationNode(currentWaveConfig);
         Invoke("BeginMove", moveDelay);
     } else {
-        if (more)
-            engine::Debug::LogError(
-                "不存在波次: wave " +
-                std::to_string(levelConfig.waveIds[static_cast<std::size_t>(waveIndex)]) +
-                " of level " + std::to_string(level) + " is not in the wave table");
         WaveLoopComplete();
     }
 }
@@ -250,11 +250,23 @@ void LevelManager::ArriveDes() {
     gameStatus = GameState::fighting;
     if (fightPanel) fightPanel->StopPauseShake();
     countDownEnable = true;
+    if (levelPassPending) {
+        LevelPass();
+        return;
+    }
     if (battleType == BattleType::Ordinary) CreateNextWave();
 }
 
 void LevelManager::LevelPass() {
+    // The last wave can fall while the rig walks (a challenge creates its waves as the walk
+    // begins) or while paused; the stage is won as soon as the battle fights again, instead of
+    // running out of time with nothing left to shoot.
+    if (gameStatus == GameState::moveing || gameStatus == GameState::pause) {
+        levelPassPending = true;
+        return;
+    }
     if (gameStatus != GameState::fighting) return;
+    levelPassPending = false;
     gameStatus = GameState::victory;
     if (fightPanel) fightPanel->HideFightPanel();
     if (UIMain* main = Main()) main->ShowBattleVictoryPanel();
@@ -293,6 +305,10 @@ void LevelManager::GameRevival() {
 
 void LevelManager::GamePause() {
     if (!pauseEnable) return;
+    if (gameStatus != GameState::pause) {
+        stateBeforePause = gameStatus;
+        countDownBeforePause = countDownEnable;
+    }
     gameStatus = GameState::pause;
     AudioManager::Instance()->PauseMusic();
     countDownEnable = false;
@@ -301,14 +317,36 @@ void LevelManager::GamePause() {
 }
 
 void LevelManager::GameResume() {
-    gameStatus = GameState::fighting;
+    // Back to what the battle did before the pause: a walk goes on with its timer standing still,
+    // and the arrival sets fighting as usual.
+    if (gameStatus == GameState::pause) {
+        gameStatus = stateBeforePause;
+        countDownEnable = countDownBeforePause;
+    }
     AudioManager::Instance()->ResumePlayMusic();
-    countDownEnable = true;
     engine::Time::SetTimeScale(1.0f);
+    if (levelPassPending && gameStatus == GameState::fighting) LevelPass();
 }
 
 void LevelManager::ExitBattle() {
+    // The quit sets the time scale back to 1 and the failed panel stays until the player closes
+    // it: nothing of this battle may go on behind it meanwhile. The state stays paused, so no
+    // late hit can fail or win the battle either.
+    StopBattle();
+}
+
+void LevelManager::StopBattle() {
+    CancelInvoke("DelayCreateWave");
+    CancelInvoke("BeginMove");
+    CancelInvoke("DelayReloadBullet");
     if (gunnerWalk) gunnerWalk->StopMoving();
+    countDownEnable = false;
+    levelPassPending = false;
+    if (fightPanel) {
+        fightPanel->StopCountShake();
+        fightPanel->StopPauseShake();
+        fightPanel->HideFightPanel();
+    }
 }
 
 void LevelManager::RemoveWave() {
@@ -317,15 +355,9 @@ void LevelManager::RemoveWave() {
 }
 
 void LevelManager::LeaveBattle() {
-    if (fightPanel) fightPanel->HideFightPanel();
-    countDownEnable = false;
-    // A battle left early (quit from the pause menu within the first seconds, or during the
-    // pause before a walk) must not spawn its first wave or start its walk on the main screen
-    // later, nor skip the next battle's first wave.
-    CancelInvoke("DelayCreateWave");
-    CancelInvoke("BeginMove");
-    CancelInvoke("DelayReloadBullet");
-    if (gunnerWalk) gunnerWalk->StopMoving();
+    // A battle left before its course ended must not spawn a wave or start a walk on the main
+    // screen later, nor skip the next battle's first wave.
+    StopBattle();
     RemoveWave();
     Invoke("DelayShowMainPage", 0.2f);
     InitAndToFirstLocation(BattleType::Ordinary);

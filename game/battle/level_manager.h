@@ -9,11 +9,11 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/time/routine.h"
+#include "game/battle/fail_type.h"
 #include "game/battle/game_state.h"
 #include "game/battle/level_config.h"
 #include "game/battle/wave_config.h"
 #include "game/core/battle_type.h"
-#include "game/battle/fail_type.h"
 
 namespace engine {
 class GameObject;
@@ -65,6 +65,14 @@ class LevelManager : public engine::Component {
     engine::Ref<engine::GameObject> currentWave;
     // The stage timer, in seconds.
     float countDown = 0.0f;
+    // What the battle was doing when the pause menu opened, so that a resume returns to it: a
+    // walk goes on with the timer standing still.
+    GameState stateBeforePause = GameState::idle;
+    bool countDownBeforePause = false;
+    // Every wave is cleared, but the battle was not fighting then (a challenge's last wave shot
+    // down during the walk toward it, or a pause): the stage is won once it fights again, at the
+    // latest on arrival.
+    bool levelPassPending = false;
 
     // The component of the scene object "LevelManager", found on first use and cached; null when
     // the object is missing.
@@ -101,6 +109,10 @@ class LevelManager : public engine::Component {
     void FixedUpdate() override;
 
   private:
+    // Stops everything that keeps a battle going by itself: the pending wave, walk and reload,
+    // the walk itself, the stage timer and the display. A quit from the pause menu and leaving
+    // the battle both end with it.
+    void StopBattle();
     void DelayCreateWave();
     void DelayReloadBullet();
     void DelayShowMainPage();

@@ -38,10 +38,8 @@ void UIWavePanel::LoadLevelInfo(const LevelConfig& config) {
             if (d) engine::Object::Destroy(d.get());
         list->clear();
     }
-    int n = 0;
-    while (n < static_cast<int>(config.waveIds.size()) &&
-           config.waveIds[static_cast<std::size_t>(n)] != 0)
-        ++n;
+    // Only the waves that are played get a dot: a wave id the wave table lacks ends the level.
+    const int n = config.PlayedWaveCount();
     const float width = static_cast<float>(n - 1) * 80.0f;
     if (rectangleBg) rectangleBg->SetSizeDelta(engine::Vector2(width, 16.0f));
     if (auto* own = dynamic_cast<engine::RectTransform*>(transform()))

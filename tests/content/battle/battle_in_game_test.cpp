@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "../scenes/game_scene_fixture.h"
+#include "battle_game_fixture.h"
 #include "content/templates/battle_layout.h"
 #include "engine/render/render_device.h"
 #include "engine/render/texture2d.h"
@@ -22,22 +22,10 @@
 #include "game/battle/wave_location_node.h"
 #include "game/battle/waves.h"
 #include "game/ui/main_page.h"
-#include "step_until.h"
 
 namespace {
 
-using gamescene_test::GameSceneTest;
-
-class BattleInGameTest : public GameSceneTest {
-  protected:
-    Waves* CurrentWaves(LevelManager* m) const {
-        return m->currentWave ? m->currentWave->GetComponent<Waves>().get() : nullptr;
-    }
-    template <class F>
-    bool StepUntil(F condition, double seconds) {
-        return battle_content_test::StepUntil(harness, condition, seconds);
-    }
-};
+using BattleInGameTest = battle_content_test::BattleGameTest;
 
 TEST_F(BattleInGameTest, StageOneIsPlayedFromTheStartButtonToTheReturnToTheMainPage) {
     ReturningPlayer({3});
@@ -62,12 +50,7 @@ TEST_F(BattleInGameTest, StageOneIsPlayedFromTheStartButtonToTheReturnToTheMainP
         SCOPED_TRACE(w);
         // Each wave comes at its node: 2.8 s after the start, then after each walk.
         ASSERT_TRUE(StepUntil(
-            [&] {
-                return manager->gameStatus == GameState::fighting && CurrentWaves(manager) &&
-                       CurrentWaves(manager)->destroyCount == 0 &&
-                       !CurrentWaves(manager)->targets.empty();
-            },
-            4.0));
+            [&] { return manager->gameStatus == GameState::fighting && FreshWave(manager); }, 4.0));
         EXPECT_EQ(manager->cameraRoot->position(), content::BattleLayout::NodePosition(nodes[w]));
         if (w == 0) {
             // The first wave seen as the player sees it, with the main page out of the way.
@@ -84,11 +67,7 @@ TEST_F(BattleInGameTest, StageOneIsPlayedFromTheStartButtonToTheReturnToTheMainP
                 frame->GetPixel(static_cast<int>(p.x / 4), static_cast<int>(p.y / 4));
             EXPECT_GT(c.r, c.b + 0.2f) << "an enemy's red board, not the main page";
         }
-        std::vector<engine::Ref<Target>> standing = CurrentWaves(manager)->targets;
-        for (const engine::Ref<Target>& t : standing)
-            if (t && t->targetType == TargetType::enemy)
-                while (t && !t->IsDead())
-                    t->HitAndPenetrate(t->transform()->position(), player->m_Gun.get(), 1);
+        ClearWave(manager);
     }
     EXPECT_EQ(manager->gameStatus, GameState::victory);
     auto* victory = dynamic_cast<BattleVictoryPanel*>(main->m_BattleVictoryPanel.get());

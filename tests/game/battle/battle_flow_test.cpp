@@ -238,7 +238,7 @@ TEST_F(BattleTest, PauseStopsEverythingAndResumeGoesOn) {
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
 }
 
-TEST_F(BattleTest, APauseDuringAWalkResumesIntoFightingAndTheArrivalStillCounts) {
+TEST_F(BattleTest, APauseDuringAWalkResumesTheWalkAndTheArrivalFights) {
     Load();
     StartBattle(BattleType::Ordinary);
     harness.StepSeconds(3.0);
@@ -247,11 +247,11 @@ TEST_F(BattleTest, APauseDuringAWalkResumesIntoFightingAndTheArrivalStillCounts)
     manager->GamePause();
     harness.Step();
     pause->m_CloseBtn->onClick.Invoke();
-    EXPECT_EQ(manager->gameStatus, GameState::fighting);
-    EXPECT_TRUE(manager->countDownEnable) << "the resume restarts the timer mid-walk";
+    EXPECT_EQ(manager->gameStatus, GameState::moveing);
+    EXPECT_FALSE(manager->countDownEnable) << "the timer stands still for the rest of the walk";
     EXPECT_TRUE(walk->moving);
-    // A hostage lost now still fails: the resume made the state fighting.
     ASSERT_TRUE(StepUntil([&] { return !walk->moving; }, 2.0));
+    EXPECT_TRUE(manager->countDownEnable);
     EXPECT_EQ(manager->gameStatus, GameState::fighting);
     ASSERT_NE(CurrentWaves(), nullptr);
     EXPECT_EQ(manager->waveIndex, 2);
@@ -343,8 +343,11 @@ TEST_F(BattleTest, AWaveMissingFromTheWaveTableEndsTheLevelAfterTheWavesBeforeIt
     UserData::FreeGunID(8);
     UserData::MaxMergeGunId(1);
     Load();
+    engine::LogCapture capture;
     StartBattle(BattleType::Challenge);
     EXPECT_EQ(manager->level, 1008);
+    // The level says so as it loads.
+    EXPECT_TRUE(capture.Contains("550", engine::LogType::Error));
     SetGun(1e6f);  // its targets have 3626 hit points
     ASSERT_TRUE(StepUntil([&] { return CurrentWaves() != nullptr; }, 3.0));
     for (int wave = 1; wave < 4; ++wave) {
@@ -353,9 +356,7 @@ TEST_F(BattleTest, AWaveMissingFromTheWaveTableEndsTheLevelAfterTheWavesBeforeIt
         ASSERT_TRUE(StepUntil([&] { return manager->gameStatus == GameState::fighting; }, 3.0));
         EXPECT_EQ(rigObject->transform()->position(), NodePosition(50 + wave + 1));
     }
-    engine::LogCapture capture;
     ClearWave();
-    EXPECT_TRUE(capture.Contains("550", engine::LogType::Error));
     EXPECT_EQ(manager->gameStatus, GameState::victory);
     EXPECT_TRUE(Active(victory));
 }
