@@ -18,20 +18,14 @@
 #include "game/core/localization_manager.h"
 #include "game/core/user_data.h"
 #include "game/data/config_table.h"
+#include "game/data/config_table_helper.h"
 #include "game/economy/top_panel.h"
 #include "game/services/audio_manager.h"
 #include "game/services/sdk_manager.h"
 
 BattleVictoryPanel::BattleVictoryPanel() { RegisterInvokable("Hide", &BattleVictoryPanel::Hide); }
 
-int BattleVictoryPanel::LastOrdinaryStage() {
-    int last = 1;
-    for (const auto& [id, row] : ConfigTable::关卡()) {
-        if (id >= 1000) break;
-        last = id;
-    }
-    return last;
-}
+int BattleVictoryPanel::LastOrdinaryStage() { return ConfigTableHelper::GetStageRange().second; }
 
 void BattleVictoryPanel::Start() {
     engine::Ref<BattleVictoryPanel> self(this);
@@ -70,11 +64,13 @@ void BattleVictoryPanel::Show(BattleType type) {
     BattlePanelHelper::SetAlpha(m_Bg, 0.0f);
     BattlePanelHelper::SetAlpha(m_StageNum, 0.0f);
     BattlePanelHelper::SetAlpha(m_Tip, 0.0f);
+    // The offer is clear until the entrance fades it in, and takes no tap before: a tap on an
+    // offer the player cannot see would start the advertisement.
+    SetOfferTakesInput(false);
     if (m_AdGroup) m_AdGroup->SetAlpha(0.0f);
-    if (m_AdBtn) m_AdBtn->gameObject()->SetActive(true);
-    // A bonus taken at an earlier victory switched the close button off; without this the panel
-    // could only be left through the advertisement.
-    if (m_CloseBtn) m_CloseBtn->gameObject()->SetActive(true);
+    // A bonus taken at an earlier victory switched the close button off too; without it the
+    // panel could only be left through the advertisement.
+    SetButtonsShown(true);
     if (m_CloseGroup) {
         m_CloseGroup->SetAlpha(0.0f);
         m_CloseGroup->gameObject()->SetActive(false);
@@ -125,9 +121,10 @@ engine::Routine BattleVictoryPanel::ShowEffect() {
     effect.AppendInterval(0.5f);
     effect.Append(engine::DOFade(m_Tip, 1.0f, 0.3f));
     effect.Append(engine::DOFade(m_AdGroup, 1.0f, 0.3f));
-    engine::Ref<engine::CanvasGroup> close = m_CloseGroup;
-    effect.AppendCallback([close] {
-        if (close) close->gameObject()->SetActive(true);
+    effect.AppendCallback([self] {
+        if (!self) return;
+        self->SetOfferTakesInput(true);
+        if (self->m_CloseGroup) self->m_CloseGroup->gameObject()->SetActive(true);
     });
     effect.Append(engine::DOFade(m_CloseGroup, 1.0f, 0.3f));
     effect.SetUpdate(true);
@@ -147,17 +144,29 @@ void BattleVictoryPanel::OnAdBtnClick() {
 }
 
 void BattleVictoryPanel::AdFinishCallback() {
-    if (m_AdBtn) m_AdBtn->gameObject()->SetActive(false);
-    if (m_CloseBtn) m_CloseBtn->gameObject()->SetActive(false);
+    SetButtonsShown(false);
     engine::Ref<BattleVictoryPanel> self(this);
-    if (m_UIRandomPower) {
+    const bool rolling =
+        m_UIRandomPower &&
         m_UIRandomPower->Show(3, 11,
                               LocalizationManager::Instance().GetText("UI_x倍收益").value_or(""),
                               mRewardGold, mRewardDiamond, [self] {
                                   if (self) self->Invoke("Hide", 1.0f);
                               });
-    }
+    // Without a roll nothing would ever close the panel: the player gets the buttons back.
+    if (!rolling) SetButtonsShown(true);
     SDKManager::CustomEvent(SDKManager::StageReward_Ad_Finish);
+}
+
+void BattleVictoryPanel::SetButtonsShown(bool shown) {
+    if (m_AdBtn) m_AdBtn->gameObject()->SetActive(shown);
+    if (m_CloseBtn) m_CloseBtn->gameObject()->SetActive(shown);
+}
+
+void BattleVictoryPanel::SetOfferTakesInput(bool takes) {
+    if (!m_AdGroup) return;
+    m_AdGroup->SetInteractable(takes);
+    m_AdGroup->SetBlocksRaycasts(takes);
 }
 
 void BattleVictoryPanel::AdFailedCallback() { BattlePanelHelper::Toast("UI_未能获得奖励"); }

@@ -72,4 +72,8 @@ class BattleVictoryPanel : public engine::Component, public UIMain::IBattleResul
 
   private:
     engine::Routine ShowEffect();
+    // The advertisement and close buttons, hidden while the bonus roll runs.
+    void SetButtonsShown(bool shown);
+    // The offer's group passes taps to its button only while the offer is shown.
+    void SetOfferTakesInput(bool takes);
 };

@@ -48,11 +48,11 @@ void UIRandomPower::ResetUI() {
     if (m_DiamondGroup) m_DiamondGroup->gameObject()->SetActive(false);
 }
 
-void UIRandomPower::Show(int min, int max, const std::string& content, const BigNumber& gold,
+bool UIRandomPower::Show(int min, int max, const std::string& content, const BigNumber& gold,
                          int diamond, std::function<void()> callback) {
     if (content.empty() || content.find("{0}") == std::string::npos) {
         engine::Debug::Log("UIRandomPower : 提示文字错误");
-        return;
+        return false;
     }
     ResetUI();
     mMinNum = min;
@@ -83,6 +83,7 @@ void UIRandomPower::Show(int min, int max, const std::string& content, const Big
     mRandomNum = engine::Random::Range(min, max);
     UserData::Gold(UserData::Gold() + gold * mRandomNum);
     UserData::Diamond(UserData::Diamond() + BigNumber(mRandomNum * diamond));
+    return true;
 }
 
 void UIRandomPower::TipTween(TipType type) {

@@ -49,9 +49,10 @@ class UIRandomPower : public engine::Component {
     // Runs when the coins have arrived.
     std::function<void()> mCallBack;
 
-    // Rolls, pays gold × factor and diamonds × factor at once, and shows the roll. A content
-    // without "{0}" is refused with a log line and pays nothing.
-    void Show(int min, int max, const std::string& content, const BigNumber& gold, int diamond,
+    // Rolls, pays gold × factor and diamonds × factor at once, and shows the roll; answers true.
+    // A content without "{0}" is refused with a log line, pays nothing and answers false, so the
+    // caller can give the player back the buttons it hid.
+    bool Show(int min, int max, const std::string& content, const BigNumber& gold, int diamond,
               std::function<void()> callback);
     void Hide();
     void ResetUI();
