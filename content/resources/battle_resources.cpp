@@ -56,6 +56,8 @@ void RegisterBattleTemplates() {
         Lazy("Prefabs/UI/bullet_" + suffix,
              [suffix] { return BattleTemplates::BulletIcon(suffix); });
 
+    Lazy("Prefabs/Cube", [] { return BattleTemplates::Cube(); });
+
     std::set<int> textures;
     for (const auto& [id, row] : ConfigTable::目标物()) textures.insert(row.贴图ID);
     for (int textureId : textures)

@@ -150,4 +150,15 @@ void BuildBattle(engine::Transform* sceneRoot, engine::Transform* canvas) {
         hud.pauseButton->onClick += [manager] {
             if (manager) manager->GamePause();
         };
+    Ref<PlayerController> player = rig.player;
+    if (hud.changeGunButton) {
+        manager->changeGunBt = hud.changeGunButton->gameObject();
+        hud.changeGunButton->onClick += [player] {
+            if (player) player->ChangeGunBtClick();
+        };
+    }
+    if (hud.resetTargetsButton)
+        hud.resetTargetsButton->onClick += [player] {
+            if (player) player->ResetTargets();
+        };
 }

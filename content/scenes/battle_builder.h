@@ -37,10 +37,15 @@ struct Hud {
     engine::Ref<engine::GameObject> wordTemplate;
     // The point of the main screen where the turntable gun stands.
     engine::Ref<engine::RectTransform> rayNode;
+    // Debug buttons, hidden outside debug builds: the next gun of the table, and the test cube
+    // in front of the camera.
+    engine::Ref<engine::Button> changeGunButton;
+    engine::Ref<engine::Button> resetTargetsButton;
 };
 
-// The display: title, timer, wave dots, pause button, start banner, ammunition column, crosshair
-// and the layer of floating words, under a "BattleHud" rectangle filling `canvas`.
+// The display: title, timer, wave dots, pause button, start banner, ammunition column, crosshair,
+// the layer of floating words and the two debug buttons, under a "BattleHud" rectangle filling
+// `canvas`.
 Hud BuildHud(engine::Transform* canvas);
 // The pause menu and the three result screens, under a "BattlePanels" rectangle.
 void BuildPanels(engine::Transform* canvas);

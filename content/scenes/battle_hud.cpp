@@ -24,6 +24,7 @@
 #include "game/battle/player/cross_hair.h"
 #include "game/battle/player/reload_cursor.h"
 #include "game/battle/ui_wave_panel.h"
+#include "game/core/game_manager.h"
 
 namespace battle_scene {
 
@@ -139,6 +140,18 @@ Hud BuildHud(engine::Transform* canvas) {
         ui::Place("BulletPanel", panelRect, ui::kRight, {-90, 420}, {56, 10}, {0.5f, 1.0f});
     hud.bulletPanel = bullets->gameObject()->AddComponent<BulletPanel>();
     panel->bulletPanel = hud.bulletPanel;
+
+    // The debug buttons under the pause button; the battle manager shows the gun change only in
+    // debug builds, and the test cube's button is shown by the same switch.
+    auto debugButton = [&](const char* name, const char* word, float y) {
+        ui::ButtonParts b = ui::IconButton(
+            name, panelRect, ui::kTopLeft, {100, y}, {160, 70},
+            BattleArt::Banner(name, word, Color::FromHex(0x5A6070), Color::white(), 160, 70));
+        b.rect->gameObject()->SetActive(GameManager::debugMode);
+        return b.button;
+    };
+    hud.changeGunButton = debugButton("ChangeGunBt", "GUN+", -260);
+    hud.resetTargetsButton = debugButton("ResetTargetsBt", "CUBE", -350);
 
     // The floating words rise over everything else of the display.
     hud.words = ui::Fill("Words", root);

@@ -1,6 +1,7 @@
 // Scene 1, the game: the idle main screen and the battle on one portrait canvas of 1080 × 2160.
 // Root objects, in hierarchy order: the interface camera, the event system, the battle's world,
-// the canvas and last the main screen controller UIMain. Start calls
+// the canvas, the one-shot sound object "ClipSoundsManager" and last the main screen controller
+// UIMain. Start calls
 // run in that order, so the battle's listeners subscribe to the controller's events before the
 // controller raises its first one. Under the canvas the parts are drawn in the order built: the
 // main page, the battle's display and result screens, the main screen's panels, the top bar
@@ -12,6 +13,7 @@
 #include "content/scenes/main_screen_builder.h"
 #include "content/scenes/scenes.h"
 #include "content/sounds/sound_library.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/scene3d/camera.h"
@@ -32,6 +34,7 @@
 #include "game/economy/panels/gun_store_panel.h"
 #include "game/economy/panels/player_lv_up_panel.h"
 #include "game/economy/panels/unlock_gun_panel.h"
+#include "game/services/clip_sound_manager.h"
 #include "game/ui/canvas_scale.h"
 #include "game/ui/profile/player_info.h"
 #include "game/ui/ui_main.h"
@@ -124,6 +127,11 @@ void BuildGameScene() {
     BuildGuide(screen);
     BuildBlackMask(screen);
     BuildToasts(screen);
+
+    // The object on which the shell cases and the last seconds' tick play their one-shots.
+    Ref<GameObject> clips = GameObject::Create(ClipSoundManager::kObjectName);
+    clips->AddComponent<engine::AudioSource>()->SetPlayOnAwake(false);
+    clips->AddComponent<ClipSoundManager>();
 
     Ref<UIMain> main = GameObject::Create("UIMain")->AddComponent<UIMain>();
     WireController(main, screen, screen.canvas);

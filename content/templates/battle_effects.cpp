@@ -10,9 +10,11 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
+#include "engine/core/layer_mask.h"
 #include "engine/core/object_template.h"
 #include "engine/core/transform.h"
 #include "engine/resources/resources.h"
+#include "engine/scene3d/box_collider.h"
 #include "engine/scene3d/mesh_renderer.h"
 #include "engine/scene3d/rigidbody.h"
 #include "engine/ui/image.h"
@@ -175,6 +177,18 @@ std::shared_ptr<engine::ObjectTemplate> BattleTemplates::BulletHole() {
         decal->transform()->SetLocalEulerAngles({0, 180, 0});
         static const std::shared_ptr<engine::Texture2D> texture = BattleArt::BulletHole();
         decal->GetComponent<engine::MeshRenderer>()->material().mainTexture = texture;
+        return root;
+    });
+}
+
+std::shared_ptr<engine::ObjectTemplate> BattleTemplates::Cube() {
+    return engine::ObjectTemplate::Make("Cube", [] {
+        engine::Ref<engine::GameObject> root = engine::GameObject::Create("Cube");
+        root->SetLayer(engine::LayerMask::NameToLayer("Target"));
+        root->SetTag("tag_wood");
+        BattleParts::Shape(root->transform(), "Box", engine::PrimitiveType::Cube, {},
+                           engine::Vector3::one(), Color::FromHex(0x9098A0));
+        root->AddComponent<engine::BoxCollider>()->SetSize(engine::Vector3::one());
         return root;
     });
 }

@@ -2,7 +2,8 @@
 // fresh object tree: guns ("Prefabs/Guns/" + PName), waves ("Prefabs/Waves/"), broken targets
 // ("Prefabs/Targets/TargetBroke_" + model), hit effects ("Prefabs/HitEffects/"), sights
 // ("Prefabs/Sights/"), shell cases ("Prefabs/ShellCase/") and cartridge icons ("Prefabs/UI/
-// bullet_" + calibre), and the few the scene wires in directly (bullet hole, impact effects).
+// bullet_" + calibre), the debug test cube ("Prefabs/Cube"), and the few the scene wires in
+// directly (bullet hole, impact effects).
 #pragma once
 
 #include <memory>
@@ -65,6 +66,11 @@ class BattleTemplates {
     // ("metal", "wood", "concrete").
     static std::shared_ptr<engine::ObjectTemplate> BulletHole();
     static std::shared_ptr<engine::ObjectTemplate> ImpactEffect(const std::string& surface);
+
+    // The debug test cube ("Prefabs/Cube") that the debug reset button hangs in front of the
+    // camera: a plain grey box of one unit with a collider on the "Target" layer, so shots and
+    // the crosshair can be tried on it.
+    static std::shared_ptr<engine::ObjectTemplate> Cube();
 };
 
 }  // namespace content
