@@ -198,7 +198,7 @@ TEST_F(GunAndSightTest, AReloadUnderWayGoesOnWhenTheClearedWaveForcesOne) {
 
 TEST_F(GunAndSightTest, TheCrosshairGoesFromOneEnemyOntoAnotherWithoutAJump) {
     ASSERT_NO_FATAL_FAILURE(StartStageOne(1));
-    // A touch on the sand raises the gun; for two seconds after it it aims without firing.
+    // A touch on the sand raises the gun; for two seconds after it, it aims without firing.
     pointer.Press({540, 900});
     pointer.MoveTo({540, 900});
     pointer.Release();
@@ -262,17 +262,22 @@ TEST_F(GunAndSightTest, ShotgunPelletsSpreadAcrossTheViewWhicheverWayTheRigFaces
         const engine::Ref<Target> enemy = Enemies().front();
         const std::vector<engine::Ref<engine::GameObject>> holesBefore = player->bulletHolesList;
         const int bullets = player->currBulletsNum;
-        // The view as the shot leaves: the camera kicks only after it.
+        // The view as the shot leaves, which is the view at the end of the frame before: the
+        // camera kicks only after the shot, and the tilt follows the crosshair after the gun.
         Vector3 eye, right, up, forward;
+        const auto takeView = [&] {
+            const engine::Transform* cam = engine::Camera::main()->transform();
+            eye = cam->position();
+            right = cam->right();
+            up = cam->up();
+            forward = cam->forward();
+        };
+        takeView();
         ASSERT_TRUE(DragOntoAndHold(
             enemy,
             [&] {
                 if (player->currBulletsNum != bullets) return true;
-                const engine::Transform* cam = engine::Camera::main()->transform();
-                eye = cam->position();
-                right = cam->right();
-                up = cam->up();
-                forward = cam->forward();
+                takeView();
                 return false;
             },
             6.0));
