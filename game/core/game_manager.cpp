@@ -16,6 +16,8 @@ GameManager& GameManager::Instance() {
     return *_Instance;
 }
 
+void GameManager::Reset() { _Instance.reset(); }
+
 void GameManager::Init() {
     gameConfig = engine::Resources::Load<GameConfig>("GameConfig");
     // The message ends with the value that was found, which is empty here.

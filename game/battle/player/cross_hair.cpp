@@ -214,6 +214,11 @@ void CrossHair::Reload(float fillAmount) {
 }
 
 void CrossHair::AimTarget(engine::Transform* target) {
+    // Another target, or one that is not followed, ends the following: the mark then takes up
+    // the motion of the new one from where it stands, instead of jumping by the distance
+    // between the two on the screen.
+    if (aimTarget && followTarget.get() != target) aimTarget = false;
+    followTarget = target;
     if (target && canvas && rectTransform) {
         engine::Ref<engine::Camera> camera = engine::Camera::main();
         engine::Vector2 point;
@@ -236,6 +241,7 @@ void CrossHair::AimTarget(engine::Transform* target) {
 
 void CrossHair::LoseTarget() {
     if (aimTarget) aimTarget = false;
+    followTarget = nullptr;
     if (currSight) currSight->LoseTarget();
 }
 

@@ -93,9 +93,10 @@ class CrossHair : public engine::Component {
     std::unique_ptr<IdleStatus> idleStatus;
     std::unique_ptr<FocusStatus> focusStatus;
     std::unique_ptr<ReadyStatus> readyStatus;
-    // Last canvas point of the followed enemy, and whether one is followed.
+    // Last canvas point of the followed enemy, whether one is followed, and which.
     engine::Vector2 followOriginPos;
     bool aimTarget = false;
+    engine::Ref<engine::Transform> followTarget;
     // Canvas point of the first touch in the previous drag step.
     engine::Vector2 lastTapPoint;
 

@@ -24,7 +24,9 @@ void PistolSight::Tint(engine::Color color) {
 void PistolSight::Show(float size) {
     Sight::Show(size);
     gameObject()->SetActive(true);
-    Tint(engine::Color::white());
+    // The sight may come back (after a reload) while it rests on a target: its colour keeps
+    // telling what it is aimed at.
+    Tint(aimTarget ? engine::Color::red() : engine::Color::white());
 }
 
 void PistolSight::Hide() { gameObject()->SetActive(false); }

@@ -238,6 +238,9 @@ void PlayerController::ChangeStates(States states, void* param) {
             next = showStatus.get();
             break;
     }
+    // The battle manager forces a reload after every cleared wave; when the gun is reloading
+    // already, starting over would restart the ring and play the reload sound a second time.
+    if (next && next == reloadStatus.get() && IsCurrent(next)) return;
     if (next) {
         currStatrus = next;
         currStatrus->Enter(param);
@@ -360,6 +363,10 @@ void PlayerController::ReloadStatus::Enter(void* /*param*/) {
     rotateCounter = 0.0f;
     Gun* gun = Owner->m_Gun;
     totalTime = gun ? gun->换弹时间 : 0.0f;
+    // A reload may cut a recoil short (the one forced after a cleared wave comes 0.2 s after the
+    // last shot); no later state moves the gun back, so it starts from its rest position here.
+    if (gun && Owner->m_GunContainer) Owner->m_GunContainer->SetLocalPosition(gun->originPosition);
+    if (Owner->m_GunTransform) Owner->m_GunTransform->SetLocalEulerAngles(engine::Vector3::zero());
     if (Owner->m_CrossHair) Owner->m_CrossHair->Reload(0.0f);
     if (gun) gun->PlayReloadSound(true);
     beginLiftUp = false;

@@ -111,11 +111,14 @@ void PlayerController::ShootScatte() {
     float spread = m_CrossHair ? m_CrossHair->currScale : 1.0f;
     float r = distance * (gun->散射 * kScatterFactor) * spread;
     penetrateCount = 0;
+    // The pellets spread across the view, whichever way the rig faces.
+    const engine::Vector3 right = mainCamera->transform()->right();
+    const engine::Vector3 up = mainCamera->transform()->up();
     int pellets = gun->弹头数;
     for (int i = 0; i < pellets; ++i) {
         float dx = engine::Random::Range(-r, r);
         float dy = engine::Random::Range(-r, r);
-        PointRayJudge({aim.x + dx, aim.y + dy, aim.z});
+        PointRayJudge(aim + right * dx + up * dy);
     }
 }
 

@@ -52,6 +52,7 @@
 
 namespace {
 
+using battle_content_test::TargetAt;
 using engine::GameObject;
 using engine::Ref;
 using engine::Vector2;
@@ -128,14 +129,6 @@ class BattleSceneTest : public ::testing::Test {
     static Vector2 ScreenOf(Vector3 world) {
         const Vector3 p = engine::Camera::main()->WorldToScreenPoint(world);
         return {p.x, p.y};
-    }
-    // The target under a screen point, by the ray the aim step casts.
-    static Target* TargetAt(Vector2 screen) {
-        engine::RaycastHit hit;
-        const engine::Ray ray = engine::Camera::main()->ScreenPointToRay({screen.x, screen.y, 0});
-        if (!engine::Physics::Raycast(ray, hit, 1000.0f, engine::LayerMask::GetMask({"Target"})))
-            return nullptr;
-        return hit.collider->GetComponentInParent<Target>().get();
     }
 
     engine::testing::Harness harness;

@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "engine/storage/prefs.h"
+#include "tests/test_env.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -80,9 +81,8 @@ TEST(App, QuitSignalEndsTheLoopCleanlyAndCommitsTheStore) {
     for (const Case c : {Case{SIGINT, false}, Case{SIGTERM, true}}) {
         const int signal = c.signal;
         SCOPED_TRACE(signal == SIGINT ? "SIGINT, new store" : "SIGTERM, earlier store");
-        char pattern[] = "/tmp/merge-range-app-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        fs::path home(pattern);
+        const fs::path home = test_env::MakeScratchDirectory("merge-range-app-");
+        ASSERT_FALSE(home.empty());
         fs::path store = home / "merge-range" / "prefs.sqlite3";
         fs::path errors = home / "stderr.txt";
         if (c.earlierSession) {

@@ -26,6 +26,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "tests/test_env.h"
 
 namespace engine {
 namespace {
@@ -137,9 +138,9 @@ TEST_F(DesktopShellTest, FocusChangesReachTheGameOncePerChange) {
 }
 
 TEST_F(DesktopShellTest, ClosingTheWindowQuitsWithFocusLossAndTheStoreCommitted) {
-    char pattern[] = "/tmp/merge-range-shell-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const fs::path store = fs::path(pattern) / "prefs.sqlite3";
+    const fs::path scratch = test_env::MakeScratchDirectory("merge-range-shell-");
+    ASSERT_FALSE(scratch.empty());
+    const fs::path store = scratch / "prefs.sqlite3";
     for (Uint8 how : {Uint8(0), Uint8(SDL_WINDOWEVENT_CLOSE)}) {
         SCOPED_TRACE(how == 0 ? "quit event" : "window close");
         Prefs::OpenFile(store.string());
@@ -160,7 +161,7 @@ TEST_F(DesktopShellTest, ClosingTheWindowQuitsWithFocusLossAndTheStoreCommitted)
         EXPECT_EQ(Prefs::GetInt("frames"), 1) << "the one frame's write was committed";
         Prefs::Close();
     }
-    fs::remove_all(pattern);
+    fs::remove_all(scratch);
 }
 
 TEST_F(DesktopShellTest, NativeMessagesReachTheNamedObjectOnceAFrame) {

@@ -15,6 +15,7 @@
 #include "engine/audio/mixer_audio_device.h"
 #include "engine/audio/silent_audio_device.h"
 #include "engine/log/debug.h"
+#include "tests/test_env.h"
 
 namespace engine {
 namespace {
@@ -131,8 +132,9 @@ TEST(MixerAudioDevice, PlaysThroughTheDiskDriver) {
     const auto file = std::filesystem::temp_directory_path() /
                       ("merge_range_mixer_test_" + std::to_string(getpid()) + ".raw");
     std::filesystem::remove(file);
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    test_env::ScopedEnvironment env;
+    env.Set("SDL_AUDIODRIVER", "disk");
+    env.Set("SDL_DISKAUDIOFILE", file.string());
     std::string why;
     auto dev = MixerAudioDevice::TryOpen(&why);
     if (!dev) GTEST_SKIP() << "no disk audio driver: " << why;

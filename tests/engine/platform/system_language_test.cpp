@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/platform/application.h"
+#include "tests/test_env.h"
 
 using engine::Application;
 using engine::RuntimePlatform;
@@ -78,8 +79,9 @@ TEST(SystemLanguageTest, EnvironmentPrecedence) {
 }
 
 TEST(ApplicationTest, SystemLanguageComesFromTheEnvironmentUnlessOverridden) {
-    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) unsetenv(name);
-    setenv("LANG", "zh_HK.UTF-8", 1);
+    test_env::ScopedEnvironment env;
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) env.Unset(name);
+    env.Set("LANG", "zh_HK.UTF-8");
     EXPECT_EQ(Application::systemLanguage(), SystemLanguage::ChineseTraditional);
     Application::SetSystemLanguageForTesting(SystemLanguage::English);
     EXPECT_EQ(Application::systemLanguage(), SystemLanguage::English);

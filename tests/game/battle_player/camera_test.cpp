@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/math/mathf.h"
+#include "engine/log/debug.h"
 #include "game/battle/player/camera_scale.h"
 #include "game/core/cfg.h"
 #include "player_scene.h"
@@ -33,9 +34,9 @@ TEST_F(CameraTest, FieldOfViewByScreenShape) {
         float expected;
     };
     const Case cases[] = {
-        {1080, 2160, 60.0f},                                        // the design shape
-        {1080, 2340, (0.5f - 1080.0f / 2340.0f) * 100.0f + 60.0f},  // about 63.85
-        {1536, 2048, 45.0f},                                        // a tablet keeps the editor's
+        {1080, 2160, 60.0f},       // the design shape
+        {1080, 2340, 63.846154f},  // (0.5 - 1080 / 2340) * 100 + 60
+        {1536, 2048, 45.0f},       // a tablet keeps the editor's
     };
     for (const Case& c : cases) {
         engine::Screen::SetSize(c.width, c.height);
@@ -48,12 +49,12 @@ TEST_F(CameraTest, FieldOfViewByScreenShape) {
         EXPECT_NEAR(cam->fieldOfView(), c.expected, 1e-3f) << c.width << "x" << c.height;
         engine::Object::Destroy(object);
     }
-    EXPECT_NEAR((0.5f - 1080.0f / 2340.0f) * 100.0f + 60.0f, 63.85f, 0.01f);
-
     // Without a camera on its object it only says so.
+    engine::LogCapture log;
     auto lonely = engine::GameObject::Create("NoCamera");
     lonely->AddComponent<CameraScale>();
     harness.Step();
+    EXPECT_TRUE(log.Contains("请将脚本CameraScale绑在Camera组件上", engine::LogType::Log));
 }
 
 TEST_F(CameraTest, TheViewTiltsTowardTheCrosshair) {

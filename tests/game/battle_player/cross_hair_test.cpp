@@ -122,6 +122,34 @@ TEST_F(CrossHairTest, AnEnemyDrawsTheMarkAlongAndTintsItRed) {
     EXPECT_NEAR(CrossRect()->anchoredPosition().x, 10.0f, 1e-2f);
 }
 
+TEST_F(CrossHairTest, TheFollowStartsAnewOnEachNewTarget) {
+    // Two enemies standing still, 100 canvas units apart on the screen.
+    const float unitsPerPixel = 2.0f * 10.0f * std::tan(30.0f * 3.14159265f / 180.0f) / 2160.0f;
+    auto a = AddTarget({0, 0, 10});
+    auto b = AddTarget({100.0f * unitsPerPixel, 0, 10});
+    struct Case {
+        const char* name;
+        bool overAHostage;
+    };
+    for (const Case c :
+         {Case{"from one enemy to the next", false}, Case{"over a hostage in between", true}}) {
+        SCOPED_TRACE(c.name);
+        crossHair->LoseTarget();
+        CrossRect()->SetAnchoredPosition({0, 0});
+        crossHair->AimTarget(a->transform());
+        crossHair->AimTarget(a->transform());
+        if (c.overAHostage) crossHair->AimTarget(nullptr);
+        crossHair->AimTarget(b->transform());
+        EXPECT_TRUE(crossHair->aimTarget);
+        EXPECT_NEAR(CrossRect()->anchoredPosition().x, 0.0f, 1e-3f) << "no jump toward b";
+        // From there on b's own motion draws the mark along.
+        b->transform()->SetPosition({140.0f * unitsPerPixel, 0, 10});
+        crossHair->AimTarget(b->transform());
+        EXPECT_NEAR(CrossRect()->anchoredPosition().x, 10.0f, 1e-2f);
+        b->transform()->SetPosition({100.0f * unitsPerPixel, 0, 10});
+    }
+}
+
 TEST_F(CrossHairTest, TheAimStepTintsWhileSomethingIsUnderTheMark) {
     auto hostage = AddTarget({0, 0, 10}, TargetType::hostage);
     harness.Step();

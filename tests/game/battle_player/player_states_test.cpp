@@ -4,8 +4,6 @@
 // the interface, the time scale, gun changes and the turntable.
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "engine/platform/application.h"
 #include "player_scene.h"
 
@@ -104,10 +102,22 @@ TEST_F(PlayerStatesTest, RecoilKicksTheGunAndRecoversItInTheRecoveryTime) {
     PressAndFocus();
     ASSERT_EQ(player->currBulletsNum, 6);
     Gun* gun = player->m_Gun;
-    // The shot frame's resume step already recovered one frame of it.
-    EXPECT_NEAR(player->m_GunContainer->localPosition().z, 2.0f + gun->后退距离,
-                std::abs(gun->后退距离));
-    for (int i = 0; i < 36 && InState(S::resume); ++i) Hold();
+    // The shot kicks the container from its rest at z 2 back by 后退距离 (0.5) at once; it comes
+    // forward evenly over 恢复时间 (0.571 s), 0.5 / 0.571 / 60 = 0.0145943 a frame.
+    struct Case {
+        int frames;  // after the shot
+        float z;
+    };
+    const Case cases[] = {{0, 1.5f}, {1, 1.5145943f}, {17, 1.7481027f}, {34, 1.9962055f}};
+    int held = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.frames);
+        Hold(c.frames - held);
+        held = c.frames;
+        ASSERT_TRUE(InState(S::resume));
+        EXPECT_NEAR(player->m_GunContainer->localPosition().z, c.z, 1e-4f);
+    }
+    for (int i = 0; i < 2 && InState(S::resume); ++i) Hold();
     EXPECT_EQ(player->m_GunContainer->localPosition(), gun->originPosition);
     EXPECT_EQ(player->m_GunTransform->localEulerAngles(), engine::Vector3::zero());
 }

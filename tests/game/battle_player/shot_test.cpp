@@ -50,43 +50,42 @@ class ShotTest : public PlayerScene {
 TEST_F(ShotTest, PenetrationChainsByGun) {
     struct Case {
         int gunId;
-        int targetsHit;  // the first of twelve lined-up targets onward
+        // The damage each target of the row takes, the first one onward: a single-pellet gun's
+        // 伤害 times 穿透衰减 for every target already passed, a pellet's full 伤害.
+        std::vector<float> damage;
     };
     const Case cases[] = {
-        {3, 1},    // 最大穿透 0: the first target only
-        {1, 1},    // 最大穿透 1
-        {2, 3},    // 最大穿透 3
-        {13, 9},   // 最大穿透 9
-        {16, 10},  // 最大穿透 10
-        {7, 10},   // 最大穿透 12: the guard stops the chain at ten rays
-        {17, 10},  // ten pellets, none of which goes through
-        {23, 12},  // twelve pellets
+        {3, {8}},                     // 最大穿透 0: the first target only
+        {1, {22}},                    // 最大穿透 1
+        {2, {46, 30.36f, 20.0376f}},  // 最大穿透 3, 穿透衰减 0.66
+        {13, {82, 72.16f, 63.5008f, 55.8807f, 49.175f, 43.274f, 38.0811f, 33.5114f, 29.49f}},
+        {16,
+         {1766, 1589.4f, 1430.46f, 1287.414f, 1158.6726f, 1042.8053f, 938.5248f, 844.6723f,
+          760.2051f, 684.1846f}},  // 最大穿透 10, 穿透衰减 0.9
+        // 最大穿透 12: the guard stops the chain at ten rays.
+        {7,
+         {17, 15.47f, 14.0777f, 12.8107f, 11.6577f, 10.6085f, 9.6538f, 8.7849f, 7.9943f, 7.2748f}},
+        {17, std::vector<float>(10, 201.0f)},  // ten pellets, none of which goes through
+        {23, std::vector<float>(12, 414.0f)},  // twelve pellets
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "gun " << c.gunId);
         player->ChangeGun(c.gunId);
         auto row = Row(12);
         Fire();
-        Gun* gun = player->m_Gun;
-        int hit = 0;
-        for (int i = 0; i < 12; ++i) {
-            const auto& hits = row[static_cast<std::size_t>(i)]->hits;
-            if (i < c.targetsHit) {
-                ASSERT_EQ(hits.size(), 1u) << "gun " << c.gunId << " target " << i;
-                ++hit;
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "target " << i);
+            const auto& hits = row[i]->hits;
+            if (i < c.damage.size()) {
+                ASSERT_EQ(hits.size(), 1u);
                 // Every ray of the shot counts, over all its pellets.
-                EXPECT_EQ(hits[0].penetrateCount, i + 1) << "gun " << c.gunId;
-                float expected =
-                    gun->弹头数 > 1
-                        ? gun->attackPower
-                        : gun->attackPower * std::pow(gun->penetrateWeak, static_cast<float>(i));
-                EXPECT_NEAR(hits[0].damage, expected, 1e-3f * gun->attackPower)
-                    << "gun " << c.gunId << " target " << i;
+                EXPECT_EQ(hits[0].penetrateCount, static_cast<int>(i) + 1);
+                EXPECT_NEAR(hits[0].damage, c.damage[i], 1e-3f);
             } else {
-                EXPECT_TRUE(hits.empty()) << "gun " << c.gunId << " target " << i;
+                EXPECT_TRUE(hits.empty());
             }
         }
-        EXPECT_EQ(hit, c.targetsHit);
-        EXPECT_EQ(player->penetrateCount, c.targetsHit) << "gun " << c.gunId;
+        EXPECT_EQ(player->penetrateCount, static_cast<int>(c.damage.size()));
         for (auto& target : row) engine::Object::Destroy(target->gameObject());
         harness.Step();
     }

@@ -65,12 +65,15 @@ TEST_F(CfgTest, ScreenRatesFollowTheScreen) {
     struct Case {
         int w, h;
         float rate, widthPixel;
+        // At least as tall for its width as the 1:2 design: the camera and the canvas scaler
+        // then adapt to the width.
+        bool atLeastAsTallAsTheDesign;
     };
     const Case cases[] = {
-        {1080, 1920, 0.5625f, 1215.0f},
-        {1080, 2160, 0.5f, 1080.0f},
-        {720, 1280, 0.5625f, 1215.0f},
-        {1125, 2436, 1125.0f / 2436.0f, 2160.0f * 1125.0f / 2436.0f},
+        {1080, 1920, 0.5625f, 1215.0f, false},
+        {1080, 2160, 0.5f, 1080.0f, true},
+        {720, 1280, 0.5625f, 1215.0f, false},
+        {1125, 2436, 0.46182266f, 997.53694f, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
@@ -79,8 +82,8 @@ TEST_F(CfgTest, ScreenRatesFollowTheScreen) {
         EXPECT_EQ(Cfg::curScreenHeight(), c.h);
         EXPECT_FLOAT_EQ(Cfg::ScreenRate(), c.rate);
         EXPECT_FLOAT_EQ(Cfg::curScreenWidthPixel(), c.widthPixel);
+        EXPECT_EQ(Cfg::DevelopRate >= Cfg::ScreenRate(), c.atLeastAsTallAsTheDesign);
     }
-    EXPECT_FLOAT_EQ(Cfg::DevelopRate, 0.5f);
 }
 
 TEST_F(CfgTest, MeasuresAreNotUpdatedWhenTheScreenChangesLater) {
@@ -91,9 +94,19 @@ TEST_F(CfgTest, MeasuresAreNotUpdatedWhenTheScreenChangesLater) {
     ExpectVector(Cfg::CanvasPositionToScreenPosition({540, 1080, 0}), {720, 1280, 0});
 }
 
-TEST_F(CfgTest, CanvasCornersAreHalfTheResolution) {
-    ExpectVector(Cfg::CanvasRightTop, Cfg::CanvasResolution * 0.5f);
-    ExpectVector(Cfg::CanvasLeftBottom, Cfg::CanvasResolution * -0.5f);
-    EXPECT_EQ(Cfg::CanvasResolution.x, Cfg::DevelopWidth);
-    EXPECT_EQ(Cfg::CanvasResolution.y, Cfg::DevelopHeigh);
+TEST_F(CfgTest, TheDesignCanvasCornersAreTheScreensCornersOnEveryScreen) {
+    const int screens[][2] = {{1080, 2160}, {720, 1280}, {1125, 2436}, {1536, 2048}};
+    for (const auto& screen : screens) {
+        const int w = screen[0];
+        const int h = screen[1];
+        SCOPED_TRACE(testing::Message() << w << "x" << h);
+        UseScreen(w, h);
+        ExpectVector(Cfg::CanvasPositionToScreenPosition(Cfg::CanvasRightTop),
+                     {static_cast<float>(w), static_cast<float>(h), 0});
+        ExpectVector(Cfg::CanvasPositionToScreenPosition(Cfg::CanvasLeftBottom), {0, 0, 0});
+        ExpectVector(
+            Cfg::ScreenPositionToCanvasPosition({static_cast<float>(w), static_cast<float>(h), 0}) -
+                Cfg::ScreenPositionToCanvasPosition({0, 0, 0}),
+            {1080, 2160, 0});
+    }
 }

@@ -69,7 +69,12 @@ TEST(MathHelper, CompareAndLimitAngles) {
         {5, 355, 1},
         {355, 5, -1},
         {-90, 270, 0},
-        {INT_MIN, INT_MAX, MathHelper::CompareAngle(INT_MIN % 360, INT_MAX % 360)},
+        // The difference is taken without overflow: INT_MIN - INT_MAX = -(2^32 - 1), 105 after
+        // normalising; INT_MIN - 1 is 231 and INT_MAX + 1 is 128 (in 32 bits they would wrap to
+        // INT_MAX, 127, and INT_MIN, 232).
+        {INT_MIN, INT_MAX, 1},
+        {INT_MIN, 1, -1},
+        {INT_MAX, -1, 1},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(MathHelper::CompareAngle(c.a1, c.a2), c.result) << c.a1 << " " << c.a2;

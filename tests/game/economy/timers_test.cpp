@@ -99,17 +99,22 @@ TEST_F(TimersTest, AFreeGunDropsEveryThirtySecondsAndItsBoxOpensAfterFive) {
     EXPECT_EQ(UserData::Gold(), gold + BigNumber(25 + 25 + 103));
 }
 
-TEST_F(TimersTest, ATappedBoxOpensAtOnce) {
-    Player({1});
+TEST_F(TimersTest, ATappedBoxOpensAtOnceAndPaysFiveSecondsLater) {
+    // A grid without any other gun, so that all income is the box's gun's.
+    Player({});
     UserData::Slots()[2] = 4;
     UserData::Slots().Save();
     grid->ItemSetGun(4, 2, SlotType::Ad);
     EXPECT_EQ(Cell(2)->m_SlotBox->sprite(), Cell(2)->m_AdBoxSprite);
-    harness.StepSeconds(0.5);
+    harness.StepSeconds(3.0);
     pointer.Tap(CellCentre(2));
     EXPECT_FALSE(Cell(2)->isBox);
     EXPECT_TRUE(Shown(Cell(2)->m_MergeEffect));
-    EXPECT_LT(Cell(2)->profitTime, 0.05f) << "its income timer starts at the opening";
+    // Its income timer starts at the opening: the three seconds as a box do not count.
+    harness.StepSeconds(4.9);
+    EXPECT_EQ(UserData::Gold(), BigNumber(1000));
+    harness.StepSeconds(0.2);
+    EXPECT_EQ(UserData::Gold(), BigNumber(1000 + 209)) << "gun 4 pays 209 every 5 s";
 }
 
 TEST_F(TimersTest, WithAFullGridThisPeriodsFreeGunIsSkipped) {

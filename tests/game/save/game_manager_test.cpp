@@ -10,9 +10,10 @@
 
 using GameManagerTest = SaveTest;
 
-// The instance is created once per run, so this is the only test here that touches it first.
 TEST_F(GameManagerTest, CreationWithoutTheSettingsAssetLogsAndCarriesOn) {
     engine::Resources::Clear();
+    // The instance is created once per run: this test starts from a run's beginning.
+    GameManager::Reset();
     engine::Debug::SetEchoToStderr(false);
     engine::LogCapture log;
     GameManager& manager = GameManager::Instance();

@@ -13,6 +13,7 @@
 #include "engine/storage/prefs.h"
 #include "game/services/audio_manager.h"
 #include "services_fixture.h"
+#include "tests/test_env.h"
 
 namespace {
 
@@ -29,8 +30,8 @@ class SoundOutputTest : public ServicesTest {
         file = std::filesystem::temp_directory_path() /
                ("merge_range_services_" + std::to_string(::getpid()) + ".raw");
         std::filesystem::remove(file);
-        setenv("SDL_AUDIODRIVER", "disk", 1);
-        setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+        env.Set("SDL_AUDIODRIVER", "disk");
+        env.Set("SDL_DISKAUDIOFILE", file.string());
         auto device = engine::MixerAudioDevice::TryOpen(why);
         if (!device) return false;
         engine::AudioDevice::Install(std::move(device));
@@ -65,6 +66,8 @@ class SoundOutputTest : public ServicesTest {
     }
 
     std::filesystem::path file;
+    // The disk driver is chosen through the environment, which is put back after the test.
+    test_env::ScopedEnvironment env;
 };
 
 TEST_F(SoundOutputTest, APlayedSoundIsInTheMixedOutput) {
