@@ -127,6 +127,18 @@ TEST_F(MainScreenPlayTest, EveryLevelGainedPaysItsRowOnceWhateverIsShowing) {
              harness.StepSeconds(0.1);
              GainALevel();
          }},
+        {"a new gun and a level while the panel hides",
+         [this] {
+             GainALevel();
+             harness.StepSeconds(1.0);
+             TapMask();
+             harness.StepSeconds(0.1);
+             main->ShowUnlockGunPanel(2);  // waits for the hide, and the level waits for it
+             GainALevel();
+             harness.StepSeconds(1.0);
+             ASSERT_TRUE(Shown(main->m_UnlockGunPanel));
+             TapMask();
+         }},
         {"two levels under the new-gun panel",
          [this] {
              main->ShowUnlockGunPanel(2);
