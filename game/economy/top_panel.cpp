@@ -120,8 +120,13 @@ void TopPanel::FinishBurst(showType kind) {
 void TopPanel::StartBurst(showType kind, engine::Vector3 start, int count,
                           std::function<void()> callback) {
     FinishBurst(kind);
-    for (const engine::Ref<engine::GameObject>& icon : Pool(kind))
-        if (icon) icon->SetActive(false);
+    // Icons of an older burst may still be on their way; their tweens go with them, or they
+    // would arrive later, count once more and hide an icon that this burst has taken over.
+    for (const engine::Ref<engine::GameObject>& icon : Pool(kind)) {
+        if (!icon) continue;
+        engine::DOKill(icon->transform());
+        icon->SetActive(false);
+    }
     Flying(kind).clear();
     Burst& burst = bursts[Slot(kind)];
     burst.end = [this, kind, callback = std::move(callback)] {

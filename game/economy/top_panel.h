@@ -64,7 +64,8 @@ class TopPanel : public engine::Component {
     // does nothing and never runs the callback. Gold bursts always fly 15 coins; diamond bursts
     // fly one icon per diamond up to 15, and the figure climbs as they arrive. A burst of a kind
     // that starts while another of that kind runs ends the older one at once, its callback
-    // included, so that no callback is lost.
+    // included, so that no callback is lost; the older icons still flying stop where they are,
+    // so the figure never climbs past the true total.
     void ShowAddGoldTween(engine::Vector3 _startPos, int _goldNum, std::function<void()> _callback);
     void ShowAddDiamondTween(engine::Vector3 _startPos, int _diamondNum,
                              std::function<void()> _callback);

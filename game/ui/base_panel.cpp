@@ -2,6 +2,7 @@
 #include "game/ui/base_panel.h"
 
 #include <utility>
+#include <vector>
 
 #include "engine/platform/screen.h"
 #include "engine/tween/shortcuts.h"
@@ -11,6 +12,30 @@
 #include "game/ui/ui_main.h"
 
 using engine::Vector3;
+
+namespace {
+
+// The panels between the start of their show and the start of their hide. A handle of a panel
+// that has gone with its scene reads as null and counts no more.
+std::vector<engine::Ref<BasePanel>>& ShowingPanels() {
+    static std::vector<engine::Ref<BasePanel>> panels;
+    return panels;
+}
+
+}  // namespace
+
+void BasePanel::SetShowing(bool value) {
+    showing = value;
+    std::vector<engine::Ref<BasePanel>>& panels = ShowingPanels();
+    std::erase_if(panels,
+                  [this](const engine::Ref<BasePanel>& panel) { return !panel || panel == this; });
+    if (value) panels.emplace_back(this);
+    UIMain::IsShowPanel = !panels.empty();
+}
+
+void BasePanel::OnDestroy() {
+    if (showing) SetShowing(false);
+}
 
 void BasePanel::Start() {
     if (m_BlackMask) {
@@ -67,7 +92,7 @@ Vector3 BasePanel::GetEasingDestination(PanelEasing easing, engine::Transform* c
 
 void BasePanel::Show(std::any callbackParam, float duration, Vector3 dest) {
     if (running) return;
-    UIMain::IsShowPanel = true;
+    SetShowing(true);
     lastDuration = duration;
     engine::Transform* content = GetContentTransform();
     running = true;
@@ -118,9 +143,10 @@ void BasePanel::Show(std::any callbackParam, float duration, Vector3 dest) {
 }
 
 void BasePanel::Hide(float duration) {
+    if (!gameObject()->activeSelf()) return;
     engine::Transform* content = GetContentTransform();
     if (!content || running) return;
-    UIMain::IsShowPanel = false;
+    SetShowing(false);
     running = true;
 
     engine::Ref<BasePanel> self(this);
@@ -175,11 +201,13 @@ void BasePanel::FinishHide() {
     std::function<void()> action = std::move(mHideCallback);
     mHideCallback = nullptr;
     if (action) action();
+    OnHideComplete();
 }
 
 void BasePanel::HideImmediately() {
     current.Kill();
     running = false;
+    if (showing) SetShowing(false);
     if (HasOriginalData) {
         engine::Transform* content = GetContentTransform();
         content->SetLocalPosition(originalLocalPosition);

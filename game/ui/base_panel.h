@@ -1,7 +1,7 @@
 // BasePanel: the base of the main screen's modal panels. It gives each of them the same entrance
 // and exit animation (chosen per panel), a busy flag that drops a show or hide during an animation,
-// a background that closes the panel, the shared UIMain::IsShowPanel flag and one after-hide
-// action.
+// a background that closes the panel, the shared UIMain::IsShowPanel flag (true while any panel
+// shows) and one after-hide action.
 #pragma once
 
 #include <any>
@@ -49,6 +49,9 @@ class BasePanel : public engine::Component {
 
     // True while a show or hide animation runs; a Show or Hide arriving then is dropped.
     bool Running() const { return running; }
+    // True from the start of a show until the start of the next hide: the panel is showing or
+    // shown. UIMain::IsShowPanel is true exactly while some panel is showing.
+    bool IsShowing() const { return showing; }
 
     // Shows the panel with its easing. `dest` is the end position of a slide or the end scale of
     // a zoom; the zero vector means the cached rest position or scale. The panel is inactive while
@@ -56,7 +59,9 @@ class BasePanel : public engine::Component {
     // `callbackParam`.
     void Show(std::any callbackParam = {}, float duration = 0.6f,
               engine::Vector3 dest = engine::Vector3::zero());
-    // Hides the panel with its easing, then runs the after-hide action once.
+    // Hides the panel with its easing, then runs the after-hide action once. A panel that is not
+    // active (a late call after it has closed) is left alone: no animation, no action, and the
+    // flag of the panels still showing stays.
     void Hide(float duration = 0.3f);
 
     // Called by nothing in the game, offered for panels that want them.
@@ -75,8 +80,11 @@ class BasePanel : public engine::Component {
     virtual void BeforeShow(std::any param) = 0;
     // Runs when the show animation has ended.
     virtual void OnShowComplete(std::any param) = 0;
+    // Runs when a hide has ended, after the after-hide action.
+    virtual void OnHideComplete() {}
 
     void Start() override;
+    void OnDestroy() override;
 
   private:
     engine::Transform* GetContentTransform();
@@ -85,8 +93,11 @@ class BasePanel : public engine::Component {
     engine::Vector3 GetEasingDestination(PanelEasing easing, engine::Transform* content) const;
     // The end of a hide: not running any more, then the after-hide action once.
     void FinishHide();
+    // Enters the panel into the panels showing, or takes it out, and sets UIMain::IsShowPanel.
+    void SetShowing(bool value);
 
     bool running = false;
+    bool showing = false;
     // The show or hide animation in progress, so that HideImmediately can drop it.
     engine::Tween current;
 };

@@ -3,13 +3,11 @@
 #include "game/ui/main_page.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <string_view>
 
 #include "engine/core/game_object.h"
 #include "engine/time/random.h"
-#include "engine/time/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -86,8 +84,8 @@ void MainPage::HideSupplyBox() {
 }
 
 void MainPage::Update() {
-    // Whole milliseconds of scaled time; a frame shorter than 1 ms subtracts nothing.
-    const int d = static_cast<int>(std::floor(engine::Time::deltaTime() * 1000.0f));
+    // Whole milliseconds of scaled time, the fractions of earlier frames carried.
+    const int d = mFrameMs.Take();
     if (UserData::GunStoreAdTime() > 0) {
         UserData::GunStoreAdTime(UserData::GunStoreAdTime() - d);
         if (UserData::GunStoreAdTime() <= 0) SetShown(m_GunStoreRedPointImg, true);

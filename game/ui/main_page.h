@@ -6,6 +6,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "game/ui/frame_milliseconds.h"
 
 namespace engine {
 class Button;
@@ -80,4 +81,7 @@ class MainPage : public engine::Component {
 
   private:
     void HideSupplyBox();
+
+    // The time the page's countdowns lose each frame.
+    FrameMilliseconds mFrameMs;
 };

@@ -23,8 +23,6 @@
 #include "game/economy/panels/player_lv_up_panel.h"
 #include "game/economy/panels/unlock_gun_panel.h"
 #include "game/economy/slot_controller.h"
-#include "game/economy/slot_item.h"
-#include "game/economy/slot_type.h"
 #include "game/economy/top_panel.h"
 #include "game/services/audio_manager.h"
 #include "game/ui/base_panel.h"
@@ -88,82 +86,27 @@ void UIMain::Awake() {
 
 void UIMain::DailyReset() {
     if (UserData::OfflineTime().empty()) UserData::OfflineTime(NowTicksText());
-    // Only the day of the year is compared, not the year. A stamp that is not a decimal tick
-    // count (the game writes nothing else) leaves the tries as they are; the next focus loss
-    // writes a good one.
+    // A stamp that is not a decimal tick count (the game writes nothing else) leaves the tries as
+    // they are; the next focus loss writes a good one.
     const std::string stamp = UserData::OfflineTime();
     std::int64_t ticks = 0;
     const auto [end, error] = std::from_chars(stamp.data(), stamp.data() + stamp.size(), ticks);
     if (error != std::errc() || end != stamp.data() + stamp.size()) return;
-    if (engine::WallClock::DayOfYear(ticks) != engine::WallClock::DayOfYear())
-        UserData::FreeChallengeCount(Cfg::FreeChallengeCount);
+    using engine::WallClock;
+    const engine::LocalDateTime then = WallClock::ToDateTime(ticks);
+    const std::int64_t nowTicks = WallClock::NowTicks();
+    const engine::LocalDateTime now = WallClock::ToDateTime(nowTicks);
+    if (then.year == now.year && then.month == now.month && then.day == now.day) return;
+    // The reset is recorded at once, so that tries spent later today stay spent through a
+    // restart or a crash.
+    UserData::FreeChallengeCount(Cfg::FreeChallengeCount);
+    UserData::OfflineTime(std::to_string(nowTicks));
 }
 
 void UIMain::FillMainScreenLinks() {
     // Every link goes through the controller of the moment, so a link called after the scene is
     // gone does nothing.
-    using Links = MainScreenLinks;
-    Links::RefreshUI = [] {
-        if (Instance) Instance->RefreshUI();
-    };
-    Links::ShowProfitQuickenPanel = [] {
-        if (Instance) Instance->ShowProfitQuickenPanel();
-    };
-    Links::ShowDoubleProfitPanel = [] {
-        if (Instance) Instance->ShowDoubleProfitPanel();
-    };
-    Links::ShowAutoMergePanel = [] {
-        if (Instance) Instance->ShowAutoMergePanel();
-    };
-    Links::ShowBlackMask = [] {
-        if (Instance) Instance->ShowBlackMask();
-    };
-    Links::RaiseLeaveBattle = [] {
-        if (Instance) Instance->LeaveBattleHandle.Invoke();
-    };
-    Links::ShowAddGoldTween = [](engine::Vector3 from, int count, Links::Action callback) {
-        if (Instance && Instance->m_TopPanel)
-            Instance->m_TopPanel->ShowAddGoldTween(from, count, std::move(callback));
-        else if (count > 0 && callback)
-            callback();  // nothing to fly to: the panel must not wait for an arrival
-    };
-    Links::ShowAddDiamondTween = [](engine::Vector3 from, int count, Links::Action callback) {
-        if (Instance && Instance->m_TopPanel)
-            Instance->m_TopPanel->ShowAddDiamondTween(from, count, std::move(callback));
-        else if (count > 0 && callback)
-            callback();  // nothing to fly to: the panel must not wait for an arrival
-    };
-    Links::ItemSetGun = [](int id, int index) {
-        if (Instance && Instance->m_SlotController)
-            Instance->m_SlotController->ItemSetGun(id, index, SlotType::None);
-    };
-    Links::SetGunID = [](int gunId) {
-        if (Instance && Instance->m_MainPage) Instance->m_MainPage->SetGunID(gunId);
-    };
-    Links::GetQuickBuyBtnRT = []() -> engine::RectTransform* {
-        return Instance && Instance->m_MainPage ? Instance->m_MainPage->GetQuickBuyBtnRT()
-                                                : nullptr;
-    };
-    Links::GetGameStartBtnRT = []() -> engine::RectTransform* {
-        return Instance && Instance->m_MainPage ? Instance->m_MainPage->GetGameStartBtnRT()
-                                                : nullptr;
-    };
-    Links::GetContainerRT = []() -> engine::RectTransform* {
-        return Instance && Instance->m_SlotController ? Instance->m_SlotController->GetContainerRT()
-                                                      : nullptr;
-    };
-    Links::GetMergeItemIndex = []() -> std::pair<int, int> {
-        return Instance && Instance->m_SlotController
-                   ? Instance->m_SlotController->GetMergeItemIndex()
-                   : std::pair<int, int>{-1, -1};
-    };
-    Links::GetSlotItem = [](int index) -> engine::Transform* {
-        if (!Instance || !Instance->m_SlotController) return nullptr;
-        const auto& items = Instance->m_SlotController->Items();
-        if (index < 0 || static_cast<std::size_t>(index) >= items.size()) return nullptr;
-        const engine::Ref<SlotItem>& item = items[static_cast<std::size_t>(index)];
-        return item ? item->transform() : nullptr;
-    };
+    MainScreenLinks::UseMainScreen();
 }
 
 void UIMain::ShowGuide(int step) {
@@ -209,6 +152,7 @@ void UIMain::RefreshUI() {
 }
 
 void UIMain::HideMainPage() {
+    CancelInvoke("GameStart");
     SetObjectActive(m_TopPanel, false);
     SetObjectActive(m_MainPage, false);
     HideAllTips();
@@ -234,14 +178,27 @@ void UIMain::ShowTopPanel() { SetObjectActive(m_TopPanel, true); }
 
 void UIMain::OnLevelUp(const BigNumber& _gold, int _diamond) {
     if (m_PlayerLvUpPanel) m_PlayerLvUpPanel->SetData(_gold, _diamond);
-    if (m_UnlockGunPanel && m_UnlockGunPanel->gameObject()->activeSelf()) {
-        engine::Ref<PlayerLvUpPanel> levelUp = m_PlayerLvUpPanel;
-        m_UnlockGunPanel->mHideCallback = [levelUp] { ShowPanel(levelUp); };
-    } else {
-        ShowPanel(m_PlayerLvUpPanel);
-    }
+    ShowLevelUpPanel();
     if (m_SlotController) m_SlotController->OnLevelUp();
     if (m_MainPage) m_MainPage->RefreshUI();
+}
+
+void UIMain::ShowLevelUpPanel() {
+    PlayerLvUpPanel* panel = m_PlayerLvUpPanel;
+    if (!panel || !panel->HasUnpaidReward()) return;
+    if (m_UnlockGunPanel && m_UnlockGunPanel->gameObject()->activeSelf()) {
+        m_UnlockGunPanel->mHideCallback = [] {
+            if (Instance) Instance->ShowLevelUpPanel();
+        };
+        return;
+    }
+    if (!panel->Running()) {
+        ShowPanel(panel);
+    } else if (panel->IsShowing()) {
+        // A show now would be dropped: the reward joins the entrance that runs.
+        panel->PayUnpaidReward();
+    }
+    // Otherwise the panel is hiding and shows again once it has hidden.
 }
 
 void UIMain::ShowUnlockGunPanel(int _unlockId) {
@@ -292,6 +249,7 @@ void UIMain::ShowBattleVictoryPanel() {
 }
 
 void UIMain::GameStart() {
+    if (!m_MainPage || !m_MainPage->gameObject()->activeInHierarchy() || IsShowPanel) return;
     HideMainPage();
     if (m_MainPage) m_MainPage->GameStart();
 }

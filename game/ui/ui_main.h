@@ -87,8 +87,8 @@ class UIMain : public engine::Component {
 
     // The controller of the game scene, recorded in its creation step.
     static inline engine::Ref<UIMain> Instance;
-    // Set by every panel show and cleared by every panel hide. It is one flag, not a count: the
-    // last show or hide wins, whatever other panel is still open.
+    // True while a modal panel is showing: set by every panel show, and cleared by a panel hide
+    // only when no other panel is still showing.
     static inline bool IsShowPanel = false;
 
     // Kind of the current or last battle started from the main page.
@@ -112,14 +112,20 @@ class UIMain : public engine::Component {
 
     // The main page, then the top bar.
     void RefreshUI();
-    // Top bar and main page off, every toast hidden: the battle takes the screen.
+    // Top bar and main page off, every toast hidden: the battle takes the screen. The pending
+    // start of a new player's first battle is cancelled, since this battle wins.
     void HideMainPage();
     // Back to the idle screen after a battle.
     void ShowMainPage();
     void ShowBlackMask();
     void ShowTopPanel();
-    // Levels were gained: the level-up panel now, or once the new-gun panel has hidden.
+    // Levels were gained: their reward goes to the level-up panel, which shows now, or once the
+    // new-gun panel has hidden. Every call's reward is paid once, whatever the panel is doing.
     void OnLevelUp(const BigNumber& _gold, int _diamond);
+    // Shows the level-up panel for the reward it holds unpaid: at once when it is hidden or
+    // shown, into the running entrance, or once the new-gun panel has hidden. A panel that is
+    // hiding comes back by itself when its hide has ended. Nothing unpaid, nothing happens.
+    void ShowLevelUpPanel();
     // A gun reached for the first time: the new-gun panel now, or once the level-up panel has
     // hidden.
     void ShowUnlockGunPanel(int _unlockId);
@@ -136,7 +142,9 @@ class UIMain : public engine::Component {
     // An ordinary win shows the victory panel; a won challenge raises the free gun while it is
     // below the gift level of the highest gun ever merged, and shows the victory panel after.
     void ShowBattleVictoryPanel();
-    // The first battle of a new player, started without a touch.
+    // The first battle of a new player, started without a touch. It does nothing unless the main
+    // page is still showing with no panel over it: a press in the meantime has started a battle
+    // (which cancels this start) or opened a panel.
     void GameStart();
 
     // The current local clock as the saved offline stamp: decimal ticks of 100 ns.

@@ -2,10 +2,8 @@
 #include "game/economy/panels/buff_item.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/core/game_object.h"
-#include "engine/time/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -49,7 +47,7 @@ int BuffItem::GetBuffTime(BuffItemType type) {
 }
 
 void BuffItem::Update() {
-    const int elapsed = static_cast<int>(std::floor(engine::Time::deltaTime() * 1000.0f));
+    const int elapsed = mFrameMs.Take();
     switch (m_BuffItemType) {
         case BuffItemType::自动合成:
             // Automatic merging waits while a panel is open, and so does its time.

@@ -5,6 +5,7 @@
 
 #include "engine/core/component.h"
 #include "game/economy/panels/buff_item_type.h"
+#include "game/ui/frame_milliseconds.h"
 
 namespace engine {
 class Button;
@@ -37,4 +38,8 @@ class BuffItem : public engine::Component {
   protected:
     void Start() override;
     void Update() override;
+
+  private:
+    // The time the boost loses each frame.
+    FrameMilliseconds mFrameMs;
 };

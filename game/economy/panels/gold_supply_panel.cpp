@@ -31,6 +31,8 @@ void GoldSupplyPanel::OnAdBtnClick() {
 }
 
 void GoldSupplyPanel::OnDiamondBtnClick() {
+    // A supply worth no gold (an empty grid) is not worth diamonds either.
+    if (!(mGoldProfit > BigNumber(0))) return;
     if (!PanelUtils::PayDiamonds(DiamondPrice)) return;
     FinishCallback();
 }

@@ -25,9 +25,10 @@ class GoldSupplyPanel : public BasePanel {
     BigNumber mGoldProfit;
 
     void OnAdBtnClick();
+    // Twenty diamonds for the gold; a supply worth nothing takes nothing and stays open.
     void OnDiamondBtnClick();
     void OnCloseBtnClick();
-    // Pays the gold and closes the panel.
+    // Pays the gold and closes the panel (a panel closed already stays closed).
     void FinishCallback();
     void FailedCallback();
 

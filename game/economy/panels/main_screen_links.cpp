@@ -16,6 +16,7 @@ MainScreenLinks::Action MainScreenLinks::ShowDoubleProfitPanel;
 MainScreenLinks::Action MainScreenLinks::ShowAutoMergePanel;
 MainScreenLinks::Action MainScreenLinks::ShowBlackMask;
 MainScreenLinks::Action MainScreenLinks::RaiseLeaveBattle;
+MainScreenLinks::Action MainScreenLinks::ShowLevelUpPanel;
 MainScreenLinks::Burst MainScreenLinks::ShowAddGoldTween;
 MainScreenLinks::Burst MainScreenLinks::ShowAddDiamondTween;
 std::function<void(int, int)> MainScreenLinks::ItemSetGun;
@@ -68,6 +69,9 @@ void MainScreenLinks::UseMainScreen() {
     RaiseLeaveBattle = [] {
         if (UIMain* m = Main()) m->LeaveBattleHandle.Invoke();
     };
+    ShowLevelUpPanel = [] {
+        if (UIMain* m = Main()) m->ShowLevelUpPanel();
+    };
     ShowAddGoldTween = [](engine::Vector3 from, int count, Action callback) {
         FlyInto(&TopPanel::ShowAddGoldTween, from, count, std::move(callback));
     };
@@ -108,6 +112,7 @@ void MainScreenLinks::Clear() {
     ShowAutoMergePanel = nullptr;
     ShowBlackMask = nullptr;
     RaiseLeaveBattle = nullptr;
+    ShowLevelUpPanel = nullptr;
     ShowAddGoldTween = nullptr;
     ShowAddDiamondTween = nullptr;
     ItemSetGun = nullptr;

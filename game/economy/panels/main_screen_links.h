@@ -28,6 +28,8 @@ struct MainScreenLinks {
     static Action ShowBlackMask;
     // Raises UIMain.LeaveBattleHandle (which does nothing without subscribers).
     static Action RaiseLeaveBattle;
+    // UIMain.ShowLevelUpPanel: shows the level-up panel for a reward it still holds unpaid.
+    static Action ShowLevelUpPanel;
 
     // TopPanel.ShowAddGoldTween and ShowAddDiamondTween on UIMain.m_TopPanel: the flying coins
     // and diamonds from a world position. They only animate; the caller has credited the amount.

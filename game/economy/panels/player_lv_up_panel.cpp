@@ -22,27 +22,47 @@ void PlayerLvUpPanel::ChildStart() {
 }
 
 void PlayerLvUpPanel::SetData(const BigNumber& _gold, int _diamond) {
-    mGold = _gold;
-    mDoubleGold = _gold * 2;
-    mDiamond = _diamond;
-    mDoubleDiamond = _diamond * 2;
+    mUnpaidGold = mUnpaidGold + _gold;
+    mUnpaidDiamond += _diamond;
+    mUnpaid = true;
 }
 
-void PlayerLvUpPanel::BeforeShow(std::any) {
+void PlayerLvUpPanel::PayUnpaidReward() {
+    mGold = mGold + mUnpaidGold;
+    mDoubleGold = mGold * 2;
+    mDiamond += mUnpaidDiamond;
+    mDoubleDiamond = mDiamond * 2;
+    UserData::Gold(UserData::Gold() + mUnpaidGold);
+    UserData::Diamond(UserData::Diamond() + BigNumber(mUnpaidDiamond));
+    mUnpaidGold = BigNumber(0);
+    mUnpaidDiamond = 0;
+    mUnpaid = false;
+    ShowFigures();
+}
+
+void PlayerLvUpPanel::ShowFigures() {
     if (m_PlayerLv) m_PlayerLv->SetText(std::to_string(UserData::Level()));
     if (m_GoldText) m_GoldText->SetText("X " + mGold.ToString());
     if (m_DiamondText) m_DiamondText->SetText("X " + std::to_string(mDiamond));
     if (m_DoubleGoldText) m_DoubleGoldText->SetText("X " + mDoubleGold.ToString());
     if (m_DoubleDiamondText) m_DoubleDiamondText->SetText("X " + std::to_string(mDoubleDiamond));
+}
+
+void PlayerLvUpPanel::BeforeShow(std::any) {
     if (m_AdBtn) {
         m_AdBtn->SetEnabled(true);
         m_AdBtn->gameObject()->SetActive(false);
     }
     if (m_CloseBtn) m_CloseBtn->gameObject()->SetActive(false);
     if (m_AdCanvasGroup) m_AdCanvasGroup->SetAlpha(0.0f);
-    // The reward is the player's before anything can be pressed.
-    UserData::Gold(UserData::Gold() + mGold);
-    UserData::Diamond(UserData::Diamond() + BigNumber(mDiamond));
+    // This showing pays what is unpaid, before anything can be pressed.
+    mGold = BigNumber(0);
+    mDiamond = 0;
+    PayUnpaidReward();
+}
+
+void PlayerLvUpPanel::OnHideComplete() {
+    if (mUnpaid) MainScreenLinks::Call(MainScreenLinks::ShowLevelUpPanel);
 }
 
 void PlayerLvUpPanel::OnShowComplete(std::any) {

@@ -42,14 +42,21 @@ class PlayerLvUpPanel : public BasePanel {
     engine::Ref<engine::CanvasGroup> m_AdCanvasGroup;
     std::shared_ptr<engine::AudioClip> m_AudioClip;
 
-    // The reward and the total after the advertisement.
+    // The reward paid by this showing and the total after the advertisement.
     BigNumber mGold;
     BigNumber mDoubleGold;
     int mDiamond = 0;
     int mDoubleDiamond = 0;
 
-    // The gold and diamonds that the levels gained pay; called before the panel shows.
+    // The gold and diamonds that the levels gained pay; called before the panel shows. They are
+    // added to the reward not yet paid, which the next showing (or the entrance running now,
+    // through PayUnpaidReward) pays, so that no level's reward is lost or paid twice.
     void SetData(const BigNumber& _gold, int _diamond);
+    // Levels were gained whose reward no showing has paid yet.
+    bool HasUnpaidReward() const { return mUnpaid; }
+    // Pays the unpaid reward into the showing that runs now: it is credited at once and joins
+    // the figures on the panel.
+    void PayUnpaidReward();
     // The end of the coin burst: the advertisement fades in, then the close button shows.
     void ShowAdBtn();
     void OnAdBtnClick();
@@ -62,7 +69,15 @@ class PlayerLvUpPanel : public BasePanel {
     void ChildStart() override;
     void BeforeShow(std::any param) override;
     void OnShowComplete(std::any param) override;
+    // Levels gained while the panel hid show it again.
+    void OnHideComplete() override;
 
   private:
+    // The labels of the new level, the reward and its double.
+    void ShowFigures();
+
     engine::Sequence mAdTween;
+    BigNumber mUnpaidGold;
+    int mUnpaidDiamond = 0;
+    bool mUnpaid = false;
 };

@@ -116,6 +116,9 @@ void UnlockGunPanel::AdFinishCallback() {
 void UnlockGunPanel::AdFailedCallback() { PanelUtils::ShowTip("UI_未能获得奖励"); }
 
 void UnlockGunPanel::HidePanel() {
+    // A late advertisement reward asks for this after the panel has closed: nothing to hide and
+    // no tutorial hint to bring back then.
+    if (!IsShowing()) return;
     Hide(0.3f);
     if (UserData::Guide() == 4 && GuideManager::Instance) GuideManager::Instance->ShowGuide4();
 }

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "tests/game/economy/main_screen_scene.h"
 
 namespace mainscreen_test {
@@ -154,6 +157,28 @@ TEST_F(TopPanelTest, ASecondBurstOfAKindEndsTheFirstWithItsCallback) {
     harness.StepSeconds(3.0);
     EXPECT_EQ(calls, (std::vector<std::string>{"first", "diamonds", "second"}));
     EXPECT_EQ(top->mGoldPool.size(), 15u) << "the icons are reused";
+}
+
+// A second burst reuses the icons of the first while some of them are still on their way: those
+// flights must not arrive any more, so the figure never passes the true total.
+TEST_F(TopPanelTest, OverlappingDiamondBurstsNeverCountPastTheTotal) {
+    ReturningPlayer({1});
+    Build();
+    UserData::Diamond(UserData::Diamond() + BigNumber(40));
+    top->ShowAddDiamondTween({540, 1080, 0}, 40, nullptr);
+    harness.StepSeconds(1.0);  // the first flights are on their way
+    ASSERT_LT(std::stoi(top->m_Diamond->text()), 50);
+    UserData::Diamond(UserData::Diamond() + BigNumber(30));
+    bool done = false;
+    top->ShowAddDiamondTween({540, 1080, 0}, 30, [&] { done = true; });
+    int highest = 0;
+    while (!done && engine::Time::time() < 6.0f) {
+        harness.Step();
+        highest = std::max(highest, std::stoi(top->m_Diamond->text()));
+    }
+    EXPECT_TRUE(done);
+    EXPECT_EQ(highest, 80) << "10 + 40 + 30";
+    EXPECT_EQ(top->m_Diamond->text(), "80");
 }
 
 TEST_F(TopPanelTest,

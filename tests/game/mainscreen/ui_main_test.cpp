@@ -103,21 +103,24 @@ TEST_F(UIMainTest, TheLanguageFollowsTheDevice) {
     }
 }
 
-// The daily reset compares the day of the year of the saved stamp with today's.
-TEST_F(UIMainTest, FreeChallengesResetOnANewDayOfTheYearOnly) {
+// The daily reset compares the calendar date of the saved stamp with today's, and a reset records
+// itself by writing the stamp of now.
+TEST_F(UIMainTest, FreeChallengesResetOnANewCalendarDateAndRecordTheReset) {
     using engine::WallClock;
     const struct {
         const char* name;
         std::string stamp;
         int nowYear, nowMonth, nowDay;
-        int triesAfter;
+        bool reset;
     } cases[] = {
-        {"same day", std::to_string(WallClock::FromDateTime(2023, 6, 1, 8)), 2023, 6, 1, 1},
-        {"next day", std::to_string(WallClock::FromDateTime(2023, 6, 1, 8)), 2023, 6, 2, 3},
+        {"same day", std::to_string(WallClock::FromDateTime(2023, 6, 1, 8)), 2023, 6, 1, false},
+        {"next day", std::to_string(WallClock::FromDateTime(2023, 6, 1, 8)), 2023, 6, 2, true},
         {"same day a year later", std::to_string(WallClock::FromDateTime(2023, 1, 10)), 2024, 1, 10,
-         1},
-        {"new year", std::to_string(WallClock::FromDateTime(2023, 12, 31, 23)), 2024, 1, 1, 3},
-        {"not a tick count", "yesterday", 2024, 1, 1, 1},
+         true},
+        {"same day of the year in a leap year", std::to_string(WallClock::FromDateTime(2023, 3, 1)),
+         2024, 2, 29, true},
+        {"new year", std::to_string(WallClock::FromDateTime(2023, 12, 31, 23)), 2024, 1, 1, true},
+        {"not a tick count", "yesterday", 2024, 1, 1, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -127,8 +130,9 @@ TEST_F(UIMainTest, FreeChallengesResetOnANewDayOfTheYearOnly) {
         engine::Prefs::SetInt("user_FreeChallengeCount", 1);
         engine::Prefs::SetString("user_OfflineTime", c.stamp);
         Build();
-        EXPECT_EQ(UserData::FreeChallengeCount(), c.triesAfter);
-        EXPECT_EQ(UserData::OfflineTime(), c.stamp) << "the reset does not rewrite the stamp";
+        EXPECT_EQ(UserData::FreeChallengeCount(), c.reset ? 3 : 1);
+        EXPECT_EQ(UserData::OfflineTime(),
+                  c.reset ? std::to_string(WallClock::NowTicks()) : c.stamp);
     }
 }
 
@@ -153,22 +157,21 @@ TEST_F(UIMainTest, TheOfflineStampIsWrittenWhenEmptyAndOnFocusLossOnly) {
     EXPECT_EQ(UserData::FreeChallengeCount(), 0);
 }
 
-TEST_F(UIMainTest, AStartOnANewDayResetsAtEveryStartUntilAFocusLossRewritesTheStamp) {
+// Tries spent after the reset of a new day stay spent at the next start of that day, crash or
+// not: the reset wrote the stamp.
+TEST_F(UIMainTest, AStartOnANewDayResetsOnceThatDay) {
     ReturningPlayer({1});
     engine::Prefs::SetString("user_OfflineTime",
                              std::to_string(engine::WallClock::FromDateTime(2024, 3, 4)));
-    for (int start = 0; start < 2; ++start) {
+    engine::Prefs::SetInt("user_FreeChallengeCount", 0);
+    const int expected[] = {3, 0, 0};
+    for (int start = 0; start < 3; ++start) {
         SCOPED_TRACE(start);
         Restart();
-        engine::Prefs::SetInt("user_FreeChallengeCount", 0);
         Build();
-        EXPECT_EQ(UserData::FreeChallengeCount(), 3);
+        EXPECT_EQ(UserData::FreeChallengeCount(), expected[start]);
+        engine::Prefs::SetInt("user_FreeChallengeCount", 0);  // every try spent, then a crash
     }
-    engine::Engine::SetFocus(false);
-    Restart();
-    engine::Prefs::SetInt("user_FreeChallengeCount", 0);
-    Build();
-    EXPECT_EQ(UserData::FreeChallengeCount(), 0);
 }
 
 TEST_F(UIMainTest, VictoryRoutingByBattleTypeAndFreeGun) {
@@ -219,11 +222,11 @@ TEST_F(UIMainTest, LevelUpAndNewGunPanelsWaitForEachOther) {
     EXPECT_EQ(unlockPanel->mGunId, 5);
     main->OnLevelUp(BigNumber(1500), 20);
     EXPECT_FALSE(Shown(levelUpPanel));
-    EXPECT_EQ(levelUpPanel->mGold, BigNumber(1500));
-    EXPECT_EQ(levelUpPanel->mDiamond, 20);
     EXPECT_EQ(UserData::Diamond(), BigNumber(10)) << "credited by the panel when it shows";
     unlockPanel->Hide(0.3f);
     EXPECT_TRUE(Shown(levelUpPanel));
+    EXPECT_EQ(levelUpPanel->mGold, BigNumber(1500));
+    EXPECT_EQ(levelUpPanel->mDiamond, 20);
     EXPECT_EQ(UserData::Diamond(), BigNumber(30));
 
     // A new gun while the level-up panel is open waits for it in turn.

@@ -86,29 +86,40 @@ TEST_F(SupplyTest, TheGoldSupplyIsTenMinutesOfBaseIncomeWithTheFractionDroppedFi
     }
 }
 
-TEST_F(SupplyTest, GoldSupplyForDiamondsCostsTwentyAndAnEmptyGridStillCharges) {
-    SetSlots({});
+// Twenty diamonds buy the gold supply, and only while it is worth some gold: an empty grid's
+// supply of nothing takes nothing.
+TEST_F(SupplyTest, GoldSupplyForDiamondsCostsTwentyAndNothingWhenItIsWorthNothing) {
     struct Case {
+        const char* name;
+        std::vector<int> guns;
         int diamonds;
         bool paid;
+        std::vector<std::string> toasts;
     };
-    for (const Case c : {Case{20, true}, Case{19, false}}) {
-        SCOPED_TRACE(c.diamonds);
+    const Case cases[] = {
+        {"exactly twenty", {1}, 20, true, {kGot}},
+        {"nineteen", {1}, 19, false, {kNoDiamond}},
+        {"an empty grid", {}, 20, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetSlots(c.guns);
         UserData::Diamond(BigNumber(c.diamonds));
         GoldSupplyPanel* panel = MakeGoldPanel();
         Open(panel);
         const BigNumber gold = UserData::Gold();
         refreshes = 0;
         Tap(panel->m_DiamondBtn);
-        EXPECT_EQ(UserData::Gold(), gold) << "the amount of an empty grid is zero";
+        EXPECT_THAT(Toasts(), ::testing::ElementsAreArray(c.toasts));
         if (c.paid) {
             EXPECT_EQ(UserData::Diamond(), BigNumber(0));
-            EXPECT_THAT(Toasts(), ElementsAre(kGot));
+            EXPECT_EQ(UserData::Gold(), gold + panel->mGoldProfit);
             EXPECT_FALSE(Shown(panel));
             EXPECT_EQ(refreshes, 2) << "after the payment and after the gold";
         } else {
-            EXPECT_EQ(UserData::Diamond(), BigNumber(19));
-            EXPECT_THAT(Toasts(), ElementsAre(kNoDiamond));
+            EXPECT_EQ(UserData::Diamond(), BigNumber(c.diamonds));
+            EXPECT_EQ(UserData::Gold(), gold);
+            EXPECT_EQ(refreshes, 0);
             EXPECT_TRUE(Shown(panel));
         }
         DrainToasts();

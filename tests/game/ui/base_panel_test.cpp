@@ -215,14 +215,48 @@ TEST_F(BasePanelTest, TwoQuickTapsOnTheBlackMaskHideOnce) {
     EXPECT_FALSE(panel->Running());
 }
 
-TEST_F(BasePanelTest, TheFlagIsOneFlagNotACount) {
+// The flag tells whether any panel shows: it holds while another panel is still open, a panel
+// shown again counts once, a late hide of a closed panel changes nothing, and a panel that goes
+// with its scene counts no more.
+TEST_F(BasePanelTest, TheFlagHoldsWhileAnyPanelShows) {
     TestPanel* a = MakePanel(PanelEasing::None);
     TestPanel* b = MakePanel(PanelEasing::None);
     a->Show();
     b->Show();
+    a->Show();
     a->Hide();
+    EXPECT_TRUE(UIMain::IsShowPanel) << "the other panel is still open";
+    a->Hide();
+    EXPECT_TRUE(UIMain::IsShowPanel) << "a closed panel is not hidden again";
+    b->HideImmediately();
     EXPECT_FALSE(UIMain::IsShowPanel);
-    EXPECT_TRUE(b->gameObject()->activeSelf()) << "although the other panel is still open";
+
+    a->Show();
+    engine::Object::Destroy(a->gameObject());
+    StepSeconds(0.02);
+    EXPECT_FALSE(UIMain::IsShowPanel);
+}
+
+// A hide that comes after the panel has closed (a late advertisement reward) neither animates
+// nor runs the after-hide action, so the panel can be shown again at once.
+TEST_F(BasePanelTest, AHideOfAClosedPanelDoesNothing) {
+    for (PanelEasing easing : kAllEasings) {
+        SCOPED_TRACE(static_cast<int>(easing));
+        TestPanel* panel = MakePanel(easing);
+        panel->HideImmediately();
+        int actions = 0;
+        panel->mHideCallback = [&actions] { ++actions; };
+        panel->Hide(0.3f);
+        EXPECT_FALSE(panel->Running());
+        StepSeconds(0.35);
+        EXPECT_EQ(actions, 0);
+        panel->Show();
+        EXPECT_TRUE(panel->gameObject()->activeSelf());
+        StepSeconds(0.65);
+        panel->Hide(0.3f);
+        StepSeconds(0.35);
+        EXPECT_EQ(actions, 1) << "the action waits for a real hide";
+    }
 }
 
 TEST_F(BasePanelTest, AFadingPanelTakesNoClicksUntilItsFadeEnds) {
