@@ -22,6 +22,7 @@ int ButtonIndex(Uint8 sdlButton) {
             return -1;
     }
 }
+
 // Keys by what they print, so that the letter keys follow the keyboard layout.
 KeyCode KeyOf(SDL_Keycode sym) {
     if (sym >= SDLK_a && sym <= SDLK_z)
