@@ -94,8 +94,8 @@ void BM_PressAndReleaseOver300Graphics(benchmark::State& state) {
     Scene scene(0);
     int clicks = 0;
     scene.lastButton->onClick.Subscribe([&] { ++clicks; });
-    PointerSample press{scene.lastButtonPoint, true, true, false};
-    PointerSample release{scene.lastButtonPoint, false, false, true};
+    PointerSample press{scene.lastButtonPoint, true, true, false, {}};
+    PointerSample release{scene.lastButtonPoint, false, false, true, {}};
     for (auto _ : state) {
         scene.events->Process(press);
         scene.events->Process(release);

@@ -119,6 +119,9 @@ void BuildChangeGun(MainScreen& screen) {
     AddImage(strip, UiArt::Rounded(), Color::FromHex(0xD8C8A8));
     ScrollParts carousel =
         MakeScrollView(content, {0, -330}, {1000, 360}, cell, false, Color::clear());
+    // A wheel notch turns the carousel by one card, so that a card rests on the centre after
+    // each notch as after a swipe.
+    carousel.scroll->SetScrollSensitivity(cell.x);
     RectTransform* barTrack = Place("Scrollbar", content, kCentre, {0, -535}, {700, 24});
     AddImage(barTrack, UiArt::RoundedSmall(), Color(0, 0, 0, 0.25f), true);
     RectTransform* handle = Fill("Handle", barTrack);

@@ -16,16 +16,20 @@
 
 namespace engine {
 
-std::unique_ptr<DesktopShell> DesktopShell::Create(const DesktopShellOptions& options) {
+std::unique_ptr<DesktopShell> DesktopShell::Create(const DesktopShellOptions& options,
+                                                   std::string* failure) {
     // SIGINT and SIGTERM belong to the engine's quit sequence; SDL must not turn them into a
     // quit event of its own (the result would be the same, but only one road should exist).
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     std::unique_ptr<DesktopShell> shell(new DesktopShell());
-    shell->window_ = SdlWindow::Create(options.window);
+    shell->window_ = SdlWindow::Create(options.window, failure);
     if (!shell->window_) return nullptr;
     shell->device_ = RenderDevice::CreateForWindow(
         shell->window_->handle(), options.window.logicalWidth, options.window.logicalHeight);
-    if (!shell->device_) return nullptr;
+    if (!shell->device_) {
+        if (failure) *failure = "cannot make a renderer for the window";
+        return nullptr;
+    }
     shell->clearColor_ = options.clearColor;
     Screen::SetSize(options.window.logicalWidth, options.window.logicalHeight);
     AudioDevice::Install(options.audio ? AudioDevice::Open() : nullptr);
@@ -37,9 +41,17 @@ std::unique_ptr<DesktopShell> DesktopShell::Create(const DesktopShellOptions& op
         if (focused != Application::isFocused()) Engine::SetFocus(focused);
     });
     shell->window_->closeRequested.Subscribe([] { Engine::RequestQuit(); });
+    // A minimised or hidden window is the desktop's counterpart of a phone app sent to the
+    // background: the game hears OnApplicationPause(true), and false on the way back, once per
+    // change (the desktop may report a restore that follows no minimise, as after maximising).
+    DesktopShell* self = shell.get();
+    shell->window_->minimizedChanged.Subscribe([self](bool minimized) {
+        if (minimized == self->paused_) return;
+        self->paused_ = minimized;
+        Engine::SetPaused(minimized);
+    });
 
     // The event system reads Input at the end of the input step, after this pump.
-    DesktopShell* self = shell.get();
     shell->inputHook_ = Engine::Hook(FramePhase::Input).Subscribe([self] { self->PumpEvents(); });
     shell->messageHook_ = Engine::Hook(FramePhase::NativeMessages).Subscribe([] {
         JavaBridge::DeliverNativeMessages(&DesktopShell::DispatchNativeMessage);

@@ -1,8 +1,9 @@
 // DesktopShell: the glue between the desktop and the frame loop. It owns the window and its
 // render device, pumps the window's events into Input at the start of each frame's input step,
 // delivers the native messages, draws the frame (the 3D pass, then the canvases) and presents it,
-// installs the sound device, and turns focus changes and the window's close into the engine's
-// focus and quit sequence. merge_range and the window sample programs are built on it.
+// installs the sound device, and turns focus changes, minimising and the window's close into the
+// engine's focus, pause and quit sequence. merge_range and the window sample programs are built on
+// it.
 #pragma once
 
 #include <memory>
@@ -28,9 +29,10 @@ struct DesktopShellOptions {
 class DesktopShell {
   public:
     // Opens the window and its renderer, sets the logical screen size, installs the sound device
-    // and subscribes to the frame loop's input, native-message and render steps. Null (and
-    // logged) when no window opens.
-    static std::unique_ptr<DesktopShell> Create(const DesktopShellOptions& options = {});
+    // and subscribes to the frame loop's input, native-message and render steps. Null when no
+    // window opens; the reason is written to `failure` when one is given, and logged otherwise.
+    static std::unique_ptr<DesktopShell> Create(const DesktopShellOptions& options = {},
+                                                std::string* failure = nullptr);
     // Leaves the frame loop's steps, closes the sound device, the renderer and the window.
     ~DesktopShell();
     DesktopShell(const DesktopShell&) = delete;
@@ -68,6 +70,8 @@ class DesktopShell {
     std::string screenshotPath_;
     bool screenshotSaved_ = false;
     bool audioInstalled_ = false;
+    // Whether the game was last told that it is paused (the window minimised or hidden).
+    bool paused_ = false;
 };
 
 }  // namespace engine

@@ -13,6 +13,7 @@ namespace engine {
 namespace {
 
 constexpr int kButtons = 3;
+constexpr int kKeys = static_cast<int>(KeyCode::Count);
 // Touch 0 when it comes from the mouse.
 constexpr std::int64_t kMouseFinger = -1;
 
@@ -31,6 +32,10 @@ struct State {
     bool down[kButtons] = {};
     bool up[kButtons] = {};
     Vector2 pointer;
+    Vector2 scroll;
+    bool keyHeld[kKeys] = {};
+    bool keyDown[kKeys] = {};
+    bool keyUp[kKeys] = {};
     std::vector<TouchRecord> touches;
     // The finger that drives mouse button 0, or 0 when none.
     std::int64_t pointerFinger = 0;
@@ -45,6 +50,12 @@ State& S() {
 }
 
 bool ValidButton(int b) { return b >= 0 && b < kButtons; }
+
+// The key's slot, or -1 for None and values outside the enumeration.
+int KeyIndex(KeyCode key) {
+    const int k = static_cast<int>(key);
+    return k > 0 && k < kKeys ? k : -1;
+}
 
 // A new engine frame starts a new input frame by itself, before its first event or query, so
 // the flags are right whatever order the frame's input steps run in.
@@ -137,6 +148,27 @@ Vector3 Input::mousePosition() {
     return Vector3(S().pointer.x, S().pointer.y, 0.0f);
 }
 
+Vector2 Input::mouseScrollDelta() {
+    Sync();
+    return S().scroll;
+}
+
+bool Input::GetKey(KeyCode key) {
+    Sync();
+    const int k = KeyIndex(key);
+    return k >= 0 && S().keyHeld[k];
+}
+bool Input::GetKeyDown(KeyCode key) {
+    Sync();
+    const int k = KeyIndex(key);
+    return k >= 0 && S().keyDown[k];
+}
+bool Input::GetKeyUp(KeyCode key) {
+    Sync();
+    const int k = KeyIndex(key);
+    return k >= 0 && S().keyUp[k];
+}
+
 int Input::touchCount() {
     Sync();
     return static_cast<int>(S().touches.size());
@@ -155,6 +187,9 @@ void Input::BeginFrame() {
     s.frame = Time::frameCount();
     std::fill(std::begin(s.down), std::end(s.down), false);
     std::fill(std::begin(s.up), std::end(s.up), false);
+    std::fill(std::begin(s.keyDown), std::end(s.keyDown), false);
+    std::fill(std::begin(s.keyUp), std::end(s.keyUp), false);
+    s.scroll = Vector2::zero();
     std::erase_if(s.touches, [](const TouchRecord& t) {
         return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
     });
@@ -219,10 +254,26 @@ void Input::OnFingerUp(std::int64_t finger, Vector2 position, bool canceled) {
     }
 }
 
+void Input::OnMouseWheel(Vector2 steps) {
+    Sync();
+    S().scroll += steps;
+}
+
+void Input::OnKey(KeyCode key, bool down) {
+    Sync();
+    const int k = KeyIndex(key);
+    if (k < 0) return;
+    State& s = S();
+    if (s.keyHeld[k] == down) return;
+    s.keyHeld[k] = down;
+    (down ? s.keyDown : s.keyUp)[k] = true;
+}
+
 void Input::CancelAll() {
     Sync();
     State& s = S();
     for (int b = 0; b < kButtons; ++b) ReleaseButton(b, s.pointer);
+    for (int k = 1; k < kKeys; ++k) OnKey(static_cast<KeyCode>(k), false);
     s.pointerFingerSet = false;
     for (TouchRecord& t : s.touches)
         if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled)

@@ -6,6 +6,7 @@
 #include "engine/core/detail/world.h"
 #include "engine/core/scene_manager.h"
 #include "engine/log/debug.h"
+#include "engine/platform/input.h"
 #include "engine/storage/prefs.h"
 #include "engine/time/clock.h"
 #include "engine/time/engine.h"
@@ -20,6 +21,8 @@ Harness::Harness(HarnessOptions options)
     Engine::Reset();  // real time counts from the stepped clock's zero
     Prefs::OpenInMemory();
     Random::InitState(options_.seed);
+    // No key or button is held over from an earlier test.
+    Input::Reset();
     inputHook_ = Engine::Hook(FramePhase::Input).Subscribe([this] {
         std::vector<std::function<void()>> actions;
         actions.swap(queuedInput_);
@@ -61,6 +64,21 @@ void Harness::StepSeconds(double seconds) {
 
 void Harness::QueueInput(std::function<void()> action) {
     queuedInput_.push_back(std::move(action));
+}
+
+void Harness::PressKey(KeyCode key) {
+    QueueInput([key] { Input::InjectKeyDown(key); });
+    Step();
+}
+
+void Harness::ReleaseKey(KeyCode key) {
+    QueueInput([key] { Input::InjectKeyUp(key); });
+    Step();
+}
+
+void Harness::TapKey(KeyCode key) {
+    PressKey(key);
+    ReleaseKey(key);
 }
 
 }  // namespace engine::testing

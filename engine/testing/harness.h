@@ -1,7 +1,7 @@
 // Harness: runs the engine headless for tests. It starts from an empty world with an in-memory
 // store, a stepped clock and a seeded random generator, builds a scene, and steps frames with an
 // exact length. Input is injected through QueueInput, which runs actions in the input step of the
-// next frame (the pointer helpers of the interface build on it).
+// next frame (the key helpers here and the pointer helpers of the interface build on it).
 #pragma once
 
 #include <cstdint>
@@ -14,7 +14,8 @@
 
 namespace engine {
 class SteppedClock;
-}
+enum class KeyCode;
+}  // namespace engine
 
 namespace engine::testing {
 
@@ -45,6 +46,11 @@ class Harness {
 
     // Runs an action in the input step of the next frame (before any fixed step or Update).
     void QueueInput(std::function<void()> action);
+    // The key goes down (or up) in the input step of the next frame, and that frame is run.
+    void PressKey(KeyCode key);
+    void ReleaseKey(KeyCode key);
+    // Down in one frame, up in the next.
+    void TapKey(KeyCode key);
 
     double frameSeconds() const { return options_.frameSeconds; }
     SteppedClock& clock() { return *clock_; }

@@ -66,4 +66,11 @@ class IEndDragHandler {
     virtual void OnEndDrag(PointerEventData& eventData) = 0;
 };
 
+// The wheel turned over the object during this frame; the event's scrollDelta says how far.
+class IScrollHandler {
+  public:
+    virtual ~IScrollHandler() = default;
+    virtual void OnScroll(PointerEventData& eventData) = 0;
+};
+
 }  // namespace engine

@@ -1,5 +1,5 @@
-// EventSystem: press, release, hover and drag, in that order within a frame, so a press and a
-// release that fall into one frame still make a click.
+// EventSystem: press, release, hover, drag and scroll, in that order within a frame, so a press and
+// a release that fall into one frame still make a click.
 #include "engine/ui/event_system.h"
 
 #include <algorithm>
@@ -59,11 +59,12 @@ void EventSystem::Process(const PointerSample& sample) {
     data_.Reset();
     // Until the pointer does anything it has no place on the screen to hover.
     if (!seen_ && !sample.held && !sample.pressedThisFrame && !sample.releasedThisFrame &&
-        sample.position == Vector2::zero()) {
+        sample.scrollDelta == Vector2::zero() && sample.position == Vector2::zero()) {
         return;
     }
     data_.delta = seen_ ? sample.position - data_.position : Vector2::zero();
     data_.position = sample.position;
+    data_.scrollDelta = sample.scrollDelta;
     seen_ = true;
 
     std::vector<RaycastResult> results;
@@ -75,6 +76,7 @@ void EventSystem::Process(const PointerSample& sample) {
     if (sample.releasedThisFrame) Release(over);
     HandleEnterExit(over);
     ProcessDrag();
+    ProcessScroll();
 }
 
 void EventSystem::Press(GameObject* over) {
@@ -202,6 +204,13 @@ void EventSystem::ProcessDrag() {
     if (GameObject* d = data_.pointerDrag.get()) {
         ExecuteEvents::Execute<IDragHandler>(d, data_, &IDragHandler::OnDrag);
     }
+}
+
+void EventSystem::ProcessScroll() {
+    if (!data_.IsScrolling()) return;
+    // The wheel goes to what the pointer hovers, whether or not a button is held.
+    ExecuteEvents::ExecuteHierarchy<IScrollHandler>(data_.pointerEnter.get(), data_,
+                                                    &IScrollHandler::OnScroll);
 }
 
 }  // namespace engine

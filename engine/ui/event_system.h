@@ -2,7 +2,8 @@
 // Each frame, in the input step, it finds the topmost graphic under the pointer and sends pointer
 // down, up and click (a release over the object that took the press), enter and exit, and begin
 // drag (once the pointer has moved pixelDragThreshold from the press, 10 pixels by default), drag
-// and end drag, each to the first handler from the hit object up through its parents. A scene
+// and end drag, and scroll when the wheel turned, each to the first handler from the hit object up
+// through its parents. A scene
 // holds one, usually on its own object; the last one enabled is `current`.
 #pragma once
 
@@ -47,6 +48,7 @@ class EventSystem : public Component {
     void Release(GameObject* over);
     void HandleEnterExit(GameObject* newEnter);
     void ProcessDrag();
+    void ProcessScroll();
 
     PointerEventData data_;
     Ref<GameObject> lastPress_;  // for counting quick repeated clicks

@@ -46,4 +46,13 @@ void PointerDriver::Drag(Vector2 from, Vector2 to, int frames) {
     Release(to);
 }
 
+void PointerDriver::Scroll(Vector2 point, Vector2 steps) {
+    position_ = point;
+    harness_.QueueInput([point, steps] {
+        Input::InjectMove(point);
+        Input::InjectScroll(steps);
+    });
+    harness_.Step();
+}
+
 }  // namespace engine::testing

@@ -1,6 +1,6 @@
 // PointerDriver: drives the interface from tests, through the event system, at logical screen
-// points: a tap, a press and a release, moves and drags spread over frames. Each action is fed to
-// the platform input in the input step of the next frame, and that frame is run.
+// points: a tap, a press and a release, moves and drags spread over frames, and wheel steps. Each
+// action is fed to the platform input in the input step of the next frame, and that frame is run.
 #pragma once
 
 #include "engine/core/math/vector2.h"
@@ -23,6 +23,9 @@ class PointerDriver {
     void Release(Vector2 point);
     // Press at `from`, move to `to` over `frames` frames, release there.
     void Drag(Vector2 from, Vector2 to, int frames = 10);
+    // Moves to `point` and turns the wheel there by `steps` (y above 0 is away from the user), in
+    // one frame.
+    void Scroll(Vector2 point, Vector2 steps);
 
     Vector2 position() const { return position_; }
 

@@ -1,7 +1,8 @@
 // PointerEventData: what the event system knows about the pointer, handed to every handler: where
-// it is and how far it moved this frame, where it was pressed, the objects under it, pressed,
-// dragged and hovered, and the raycast results at the press and now. The interface camera fields
-// are there for the conversions that take them; they are null (the interface is seen straight).
+// it is and how far it moved this frame, where it was pressed, how far the wheel turned, the
+// objects under it, pressed, dragged and hovered, and the raycast results at the press and now. The
+// interface camera fields are there for the conversions that take them; they are null (the
+// interface is seen straight).
 #pragma once
 
 #include <vector>
@@ -23,6 +24,8 @@ class PointerEventData {
     Vector2 position;
     Vector2 delta;
     Vector2 pressPosition;
+    // The wheel's turn this frame in steps, as Input reports it (y above 0 is away from the user).
+    Vector2 scrollDelta;
     int pointerId = -1;
     InputButton button = InputButton::Left;
 
@@ -48,6 +51,7 @@ class PointerEventData {
     const Camera* pressEventCamera() const { return nullptr; }
 
     bool IsPointerMoving() const { return delta.sqrMagnitude() > 0.0f; }
+    bool IsScrolling() const { return scrollDelta.sqrMagnitude() > 0.0f; }
     // A handler can mark the event used; the event system does not look at it further.
     bool used() const { return used_; }
     void Use() { used_ = true; }

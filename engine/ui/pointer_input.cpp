@@ -1,4 +1,4 @@
-// PointerInput: a view of the platform input's mouse button 0.
+// PointerInput: a view of the platform input's mouse button 0 and wheel.
 #include "engine/ui/pointer_input.h"
 
 #include "engine/platform/input.h"
@@ -12,6 +12,7 @@ PointerSample PointerInput::Read() {
     s.held = Input::GetMouseButton(0);
     s.pressedThisFrame = Input::GetMouseButtonDown(0);
     s.releasedThisFrame = Input::GetMouseButtonUp(0);
+    s.scrollDelta = Input::mouseScrollDelta();
     return s;
 }
 

@@ -186,7 +186,10 @@ void ScrollRect::OnDrag(PointerEventData& eventData) {
         return;
     }
     UpdateBounds();
-    Vector2 position = contentStartPosition_ + (cursor - pointerStartLocalCursor_);
+    MoveContentWithin(contentStartPosition_ + (cursor - pointerStartLocalCursor_));
+}
+
+void ScrollRect::MoveContentWithin(Vector2 position) {
     Vector2 offset = CalculateOffset(position - content_->anchoredPosition());
     position += offset;
     if (movementType_ == MovementType::Elastic) {
@@ -199,6 +202,24 @@ void ScrollRect::OnDrag(PointerEventData& eventData) {
 void ScrollRect::OnEndDrag(PointerEventData& eventData) {
     if (eventData.button != PointerEventData::InputButton::Left) return;
     dragging_ = false;
+}
+
+void ScrollRect::OnScroll(PointerEventData& eventData) {
+    RectTransform* content = content_.get();
+    if (!IsActive() || !content || dragging_) return;
+    // How far to move on through the content, in steps: towards its end, down or right, is
+    // positive. The wheel turned towards the user and a tilt to the right both move on. A view
+    // that scrolls one way only follows whichever wheel axis turned further.
+    const Vector2 wheel = eventData.scrollDelta;
+    Vector2 onward(wheel.x, -wheel.y);
+    const float dominant = std::fabs(wheel.x) > std::fabs(wheel.y) ? wheel.x : -wheel.y;
+    if (vertical_ && !horizontal_) onward = {0.0f, dominant};
+    if (horizontal_ && !vertical_) onward = {dominant, 0.0f};
+    // Moving on down a list lifts the content; moving on to the right slides it left.
+    const Vector2 move(-onward.x * scrollSensitivity_, onward.y * scrollSensitivity_);
+    StopMovement();
+    UpdateBounds();
+    MoveContentWithin(content->anchoredPosition() + move);
 }
 
 void ScrollRect::LateUpdate() {

@@ -3,7 +3,10 @@
 // resistance while dragging, a critically damped return taking about `elasticity` seconds), or
 // stops (Clamped). Released with speed it glides on (inertia), the speed falling to
 // decelerationRate of itself each second. The normalised position is 0 at the left/bottom end and 1
-// at the right/top end; every frame the content moved raises onValueChanged with it.
+// at the right/top end; every frame the content moved raises onValueChanged with it. The mouse
+// wheel over the view moves the content scrollSensitivity units a step, on through the content
+// (down a vertical list, right along a horizontal one) when turned towards the user, with the same
+// resistance and spring beyond the edges as a drag, or stopping there when Clamped.
 #pragma once
 
 #include "engine/core/math/vector2.h"
@@ -22,7 +25,8 @@ class ScrollRect : public UIBehaviour,
                    public IInitializePotentialDragHandler,
                    public IBeginDragHandler,
                    public IDragHandler,
-                   public IEndDragHandler {
+                   public IEndDragHandler,
+                   public IScrollHandler {
   public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
 
@@ -48,6 +52,9 @@ class ScrollRect : public UIBehaviour,
     void SetInertia(bool value) { inertia_ = value; }
     float decelerationRate() const { return decelerationRate_; }
     void SetDecelerationRate(float value) { decelerationRate_ = value; }
+    // Content units one wheel step moves the content.
+    float scrollSensitivity() const { return scrollSensitivity_; }
+    void SetScrollSensitivity(float value) { scrollSensitivity_ = value; }
 
     // Scrollbars follow the content, and dragging them moves it.
     Scrollbar* horizontalScrollbar() const { return horizontalScrollbar_.get(); }
@@ -73,6 +80,9 @@ class ScrollRect : public UIBehaviour,
     void OnBeginDrag(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;
     void OnEndDrag(PointerEventData& eventData) override;
+    // Ignored while the view is being dragged (the drag places the content) and while inactive.
+    // Stops a glide: the step lands where it says.
+    void OnScroll(PointerEventData& eventData) override;
 
   protected:
     void OnEnable() override;
@@ -84,6 +94,9 @@ class ScrollRect : public UIBehaviour,
     Bounds ContentBoundsInView() const;
     // How far the content (moved by `delta`) must move back to sit inside the view.
     Vector2 CalculateOffset(Vector2 delta) const;
+    // Moves the content to `position`, held back beyond the edges as the movement type says: free,
+    // with rubber-band resistance, or stopped at the edge.
+    void MoveContentWithin(Vector2 position);
     void SetContentAnchoredPosition(Vector2 position);
     void SetNormalizedPosition(float value, int axis);
     float NormalizedPosition(int axis) const;
@@ -100,6 +113,7 @@ class ScrollRect : public UIBehaviour,
     float elasticity_ = 0.1f;
     bool inertia_ = true;
     float decelerationRate_ = 0.135f;
+    float scrollSensitivity_ = 120.0f;
     Ref<Scrollbar> horizontalScrollbar_;
     Ref<Scrollbar> verticalScrollbar_;
     Event<float>::Connection horizontalConnection_ = 0;

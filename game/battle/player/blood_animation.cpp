@@ -6,6 +6,7 @@
 
 #include "engine/core/transform.h"
 #include "engine/log/debug.h"
+#include "engine/platform/input.h"
 #include "engine/time/time.h"
 #include "engine/ui/rect_transform.h"
 
@@ -41,6 +42,8 @@ void BloodAnimation::Start() {
 }
 
 void BloodAnimation::Update() {
+    // The keys taken at start stay: the swapped curve is evaluated over the old curve's length.
+    if (engine::Input::GetKeyDown(engine::KeyCode::A)) animationCurve = GeneratedCurve();
     if (length == 0) {
         engine::Debug::LogWarning("Keyframs Length is 0");
         return;

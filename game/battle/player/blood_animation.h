@@ -26,8 +26,8 @@ class BloodAnimation : public engine::Component {
     // Seconds into the curve.
     float time = 0.0f;
 
-    // The curve that replaces the editor's one on request: sin(t) at t = 0 … 29 with a few keys
-    // reshaped, looping after its end.
+    // The curve that replaces the editor's one when the key A is pressed: sin(t) at t = 0 … 29
+    // with a few keys reshaped, looping after its end.
     static engine::AnimationCurve GeneratedCurve();
 
   protected:

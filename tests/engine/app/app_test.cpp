@@ -1,6 +1,7 @@
 // The desktop shell: merge_range runs its frame loop headless (dummy video and sound drivers), and
 // a quit signal ends it cleanly with exit code 0 and the save store committed to its file in the
-// store's schema, what it held before kept, and nothing logged as an error.
+// store's schema, what it held before kept, and nothing logged as an error. Without a display and
+// without the headless setting it says so in one line and exits with 1, the save untouched.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -63,6 +64,37 @@ StoreFacts ReadStore(const fs::path& file, const char* key) {
     return facts;
 }
 
+// Starts merge_range with its save under `home` and its error output in `errors`. Headless, it
+// asks for SDL's dummy video driver; otherwise it has no display of any kind and asks for nothing.
+// Answers the child's id, or -1 when it could not be started.
+pid_t StartGame(const fs::path& home, const fs::path& errors, bool headless) {
+    pid_t pid = fork();
+    if (pid != 0) return pid;
+    if (headless) {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+    } else {
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
+        unsetenv("SDL_VIDEODRIVER");
+        // Nor a Wayland socket found in the usual runtime folder.
+        setenv("XDG_RUNTIME_DIR", home.c_str(), 1);
+    }
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("XDG_DATA_HOME", home.c_str(), 1);
+    FILE* err = std::freopen(errors.c_str(), "w", stderr);
+    (void)err;
+    execl(MERGE_RANGE_PATH, MERGE_RANGE_PATH, static_cast<char*>(nullptr));
+    _exit(127);
+}
+
+// A store as an earlier session left it, holding earlier_session = 41.
+void WriteEarlierStore(const fs::path& store) {
+    fs::create_directories(store.parent_path());
+    engine::Prefs::OpenFile(store.string());
+    engine::Prefs::SetInt("earlier_session", 41);
+    engine::Prefs::Close();
+}
+
 std::string ReadFile(const fs::path& file) {
     std::ifstream in(file);
     std::stringstream text;
@@ -85,23 +117,9 @@ TEST(App, QuitSignalEndsTheLoopCleanlyAndCommitsTheStore) {
         ASSERT_FALSE(home.empty());
         fs::path store = home / "merge-range" / "prefs.sqlite3";
         fs::path errors = home / "stderr.txt";
-        if (c.earlierSession) {
-            fs::create_directories(store.parent_path());
-            engine::Prefs::OpenFile(store.string());
-            engine::Prefs::SetInt("earlier_session", 41);
-            engine::Prefs::Close();
-        }
-        pid_t pid = fork();
+        if (c.earlierSession) WriteEarlierStore(store);
+        pid_t pid = StartGame(home, errors, true);
         ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            setenv("SDL_VIDEODRIVER", "dummy", 1);
-            setenv("SDL_AUDIODRIVER", "dummy", 1);
-            setenv("XDG_DATA_HOME", home.c_str(), 1);
-            FILE* err = std::freopen(errors.c_str(), "w", stderr);
-            (void)err;
-            execl(MERGE_RANGE_PATH, MERGE_RANGE_PATH, static_cast<char*>(nullptr));
-            _exit(127);
-        }
         // Let it run some frames; it must still be running (the loop does not end by itself).
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         ASSERT_EQ(WaitFor(pid, 0.0), -1) << "merge_range ended before it was asked to";
@@ -124,6 +142,46 @@ TEST(App, QuitSignalEndsTheLoopCleanlyAndCommitsTheStore) {
             << "closing the store leaves no uncommitted journal behind";
         const std::string log = ReadFile(errors);
         EXPECT_EQ(log.find("[error]"), std::string::npos) << log;
+        fs::remove_all(home);
+    }
+}
+
+TEST(App, WithoutADisplayItSaysHowToRunHeadlessAndLeavesTheSaveUntouched) {
+    for (const bool earlierSession : {false, true}) {
+        SCOPED_TRACE(earlierSession ? "earlier store" : "no store");
+        char pattern[] = "/tmp/merge-range-app-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        fs::path home(pattern);
+        fs::path store = home / "merge-range" / "prefs.sqlite3";
+        fs::path errors = home / "stderr.txt";
+        std::string before;
+        fs::file_time_type stamp;
+        if (earlierSession) {
+            WriteEarlierStore(store);
+            before = ReadFile(store);
+            stamp = fs::last_write_time(store);
+        }
+        pid_t pid = StartGame(home, errors, false);
+        ASSERT_GE(pid, 0);
+        int status = WaitFor(pid, 5.0);
+        if (status == -1) kill(pid, SIGKILL), waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status)) << "still running without a display, or killed";
+        EXPECT_EQ(WEXITSTATUS(status), 1);
+        // The display libraries may add their own complaints; the game's word is one line.
+        const std::string log = ReadFile(errors);
+        std::string line;
+        std::istringstream lines(log);
+        for (std::string l; std::getline(lines, l);)
+            if (l.find("no display found") != std::string::npos) line = l;
+        ASSERT_FALSE(line.empty()) << log;
+        EXPECT_NE(line.find("SDL_VIDEODRIVER=dummy scripts/run"), std::string::npos) << line;
+        EXPECT_NE(line.find("SDL_VIDEODRIVER=dummy build/merge_range"), std::string::npos) << line;
+        if (earlierSession) {
+            EXPECT_EQ(ReadFile(store), before) << "the save was rewritten";
+            EXPECT_EQ(fs::last_write_time(store), stamp) << "the save was written to";
+        } else {
+            EXPECT_FALSE(fs::exists(store.parent_path())) << "a save was made";
+        }
         fs::remove_all(home);
     }
 }

@@ -1,7 +1,7 @@
 // The desktop shell in-process, on a hidden window of the dummy video driver: queued window events
-// reach the event system in the frame they arrive, focus changes reach the game once per change,
-// closing the window runs the quit sequence with the store committed, and native messages reach
-// the named scene object.
+// reach the event system in the frame they arrive, focus changes and minimising reach the game once
+// per change, closing the window runs the quit sequence with the store committed, and native
+// messages reach the named scene object.
 #include "engine/platform/desktop_shell.h"
 
 #include <SDL.h>
@@ -46,6 +46,9 @@ class Recorder : public Component {
     void Update() override { Prefs::SetInt("frames", Prefs::GetInt("frames") + 1); }
     void OnApplicationFocus(bool hasFocus) override {
         journal_->push_back(hasFocus ? "focus" : "focus lost");
+    }
+    void OnApplicationPause(bool paused) override {
+        journal_->push_back(paused ? "pause" : "resume");
     }
 
   private:
@@ -135,6 +138,35 @@ TEST_F(DesktopShellTest, FocusChangesReachTheGameOncePerChange) {
     shell->window().HandleEvent(Window(SDL_WINDOWEVENT_FOCUS_GAINED));
     EXPECT_TRUE(Application::isFocused());
     EXPECT_EQ(journal, (Journal{"focus lost", "focus"}));
+}
+
+TEST_F(DesktopShellTest, MinimisingAndRestoringPauseAndResumeTheGameOncePerChange) {
+    // What desktops send: the window shown at start, minimised (some add a hide, or report it
+    // twice), restored with the focus back, then un-maximised, which restores again.
+    const struct {
+        Uint8 event;
+        const char* name;
+        Journal heard;
+    } steps[] = {
+        {SDL_WINDOWEVENT_SHOWN, "shown at start", {}},
+        {SDL_WINDOWEVENT_FOCUS_LOST, "focus lost", {"focus lost"}},
+        {SDL_WINDOWEVENT_MINIMIZED, "minimised", {"pause"}},
+        {SDL_WINDOWEVENT_HIDDEN, "hidden too", {}},
+        {SDL_WINDOWEVENT_MINIMIZED, "minimised again", {}},
+        {SDL_WINDOWEVENT_RESTORED, "restored", {"resume"}},
+        {SDL_WINDOWEVENT_FOCUS_GAINED, "focus back", {"focus"}},
+        {SDL_WINDOWEVENT_RESTORED, "un-maximised", {}},
+        {SDL_WINDOWEVENT_HIDDEN, "hidden", {"pause"}},
+        {SDL_WINDOWEVENT_SHOWN, "shown", {"resume"}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        journal.clear();
+        SDL_Event e = Window(step.event);
+        SDL_PushEvent(&e);
+        harness.Step();
+        EXPECT_EQ(journal, step.heard);
+    }
 }
 
 TEST_F(DesktopShellTest, ClosingTheWindowQuitsWithFocusLossAndTheStoreCommitted) {

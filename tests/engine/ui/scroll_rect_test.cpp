@@ -1,11 +1,13 @@
 // Scroll views: clamped and elastic edges (the rubber band while dragging, the spring back after),
 // inertia that decays by the deceleration rate each second, the normalised position both ways,
-// value-change events, stopping, scrollbars, and a press on a button that turns into a scroll.
+// value-change events, stopping, scrollbars, a press on a button that turns into a scroll, and
+// the mouse wheel, which steps the view under the pointer by the view's own edge rules.
 #include "engine/ui/scroll_rect.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -187,6 +189,114 @@ TEST_F(ScrollView, APressOnAButtonInsideTurnsIntoAScrollWithoutAClick) {
     pointer.Release();
     EXPECT_EQ(clicks, 1);
     EXPECT_NE(y(), 0.0f);
+}
+
+TEST_F(ScrollView, AWheelStepMovesTheListByTheStepWithinItsEdges) {
+    Build(2000, ScrollRect::MovementType::Clamped);
+    // How far out 120 past the edge of a 400 view shows, as a drag would.
+    const float rubber = (1.0f - 1.0f / (120 * 0.55f / 400 + 1)) * 400;
+    using Type = ScrollRect::MovementType;
+    const struct {
+        const char* what;
+        Type type;
+        float from;
+        Vector2 steps;
+        float stepped, settled;
+        // The spring of an elastic view already pulls back a little in the step's own frame.
+        float tolerance = 1e-3f;
+    } cases[] = {
+        {"a notch towards the user goes down the list", Type::Clamped, 0, {0, -1}, 120, 120},
+        {"a notch away goes back up", Type::Clamped, 120, {0, 1}, 0, 0},
+        {"a frame's steps add up, fractions too", Type::Clamped, 0, {0, -2.5f}, 300, 300},
+        {"a tilt to the right goes down a list that only goes up and down",
+         Type::Clamped,
+         0,
+         {1, 0},
+         120,
+         120},
+        {"clamped, the top holds", Type::Clamped, 0, {0, 1}, 0, 0},
+        {"clamped, the bottom holds", Type::Clamped, 1550, {0, -1}, 1600, 1600},
+        {"elastic, past the top with resistance, then back",
+         Type::Elastic,
+         0,
+         {0, 1},
+         -rubber,
+         0,
+         3},
+        {"elastic, past the bottom, then back",
+         Type::Elastic,
+         1600,
+         {0, -1},
+         1600 + rubber,
+         1600,
+         3},
+        {"elastic, inside the list a plain step", Type::Elastic, 400, {0, -1}, 520, 520},
+        {"unrestricted, past the top and it stays", Type::Unrestricted, 0, {0, 1}, -120, -120},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        scroll->SetMovementType(c.type);
+        content->SetAnchoredPosition({0, c.from});
+        scroll->StopMovement();
+        harness.Step();
+        values.clear();
+        pointer.Scroll({540, 1080}, c.steps);
+        EXPECT_NEAR(y(), c.stepped, c.tolerance);
+        if (c.stepped != c.from) {
+            ASSERT_FALSE(values.empty()) << "the step is reported in its frame";
+        }
+        harness.StepSeconds(2);
+        EXPECT_NEAR(y(), c.settled, 0.01f);
+        EXPECT_EQ(scroll->velocity(), Vector2::zero());
+    }
+}
+
+TEST_F(ScrollView, TheWheelGoesToTheViewUnderThePointerAndWaitsForADragToEnd) {
+    Build(2000, ScrollRect::MovementType::Clamped);
+    // A horizontal strip below the list, with a button on its content that does not take the
+    // wheel itself, and a plain image above the list that is not in any view.
+    RectTransform* stripView = At("Strip", {540, 500}, {400, 200});
+    stripView->gameObject()->AddComponent<Image>();
+    auto strip = stripView->gameObject()->AddComponent<ScrollRect>();
+    RectTransform* stripContent =
+        Box("StripContent", stripView, {0, 1}, {0, 1}, {0, 1}, {0, 0}, {2000, 200});
+    strip->SetContent(stripContent);
+    strip->SetVertical(false);
+    strip->SetMovementType(ScrollRect::MovementType::Clamped);
+    RectTransform* card = Box("Card", stripContent, {0, 1}, {0, 1}, {0, 1}, {0, 0}, {200, 200});
+    card->gameObject()->AddComponent<Image>();
+    card->gameObject()->AddComponent<Button>();
+    At("Badge", {540, 1700}, {200, 200})->gameObject()->AddComponent<Image>();
+    harness.Step();
+
+    const struct {
+        const char* what;
+        Vector2 at;
+        Vector2 steps;
+        float listY, stripX;
+    } cases[] = {
+        {"over the list", {540, 1080}, {0, -1}, 120, 0},
+        {"over the strip's card: on to the right", {440, 500}, {0, -1}, 120, -120},
+        {"over the strip, a tilt to the right", {640, 500}, {1, 0}, 120, -240},
+        {"over the strip, a notch away goes back", {640, 500}, {0, 1}, 120, -120},
+        {"over an image outside both", {540, 1700}, {0, -1}, 120, -120},
+        {"over nothing", {100, 2000}, {0, -1}, 120, -120},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        pointer.Scroll(c.at, c.steps);
+        EXPECT_FLOAT_EQ(y(), c.listY);
+        EXPECT_FLOAT_EQ(stripContent->anchoredPosition().x, c.stripX);
+    }
+
+    // While the list is being dragged the drag places it; the wheel waits.
+    StartDrag({540, 1080});
+    const float dragged = y();
+    pointer.Scroll(pointer.position(), {0, -3});
+    EXPECT_FLOAT_EQ(y(), dragged);
+    pointer.Release();
+    pointer.Scroll(pointer.position(), {0, -1});
+    EXPECT_FLOAT_EQ(y(), dragged + 120);
 }
 
 }  // namespace
