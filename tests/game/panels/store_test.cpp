@@ -256,7 +256,8 @@ TEST_F(StoreTest, TheFreeGunStartsTheCoolDownAndTheRowTurnsToGold) {
     EXPECT_EQ(placed, (std::vector<std::pair<int, int>>{{6, 1}}));
 }
 
-TEST_F(StoreTest, ARewardForAFullGridPlacesNoGunAndStartsNoCoolDown) {
+// A reward that finds the grid full says so instead of claiming success, and keeps the offer.
+TEST_F(StoreTest, ARewardForAFullGridSaysNoCellIsFreePlacesNoGunAndStartsNoCoolDown) {
     BecomeAndroid();
     SetSlots({10});
     GunStorePanel* store = MakeStore();
@@ -264,15 +265,19 @@ TEST_F(StoreTest, ARewardForAFullGridPlacesNoGunAndStartsNoCoolDown) {
     GunStoreItem* row = Row(store, 6);
     Tap(row->m_AdBtn);
     SetSlots({10, 1, 1, 1});  // filled while the advertisement played
+    const BigNumber diamonds = UserData::Diamond();
     NativeReward();
-    EXPECT_THAT(Toasts(), ElementsAre(kGot));
+    EXPECT_THAT(Toasts(), ElementsAre(kNoSlot));
     EXPECT_EQ(UserData::GunStoreAdTime(), 0);
     EXPECT_TRUE(placed.empty());
+    EXPECT_EQ(UserData::Slots()[1], 1);
+    EXPECT_EQ(UserData::Gold(), BigNumber(1000));
+    EXPECT_EQ(UserData::Diamond(), diamonds);
     EXPECT_EQ(OfferOf(row).button, "ad");
 
     // With the grid full the click itself is refused.
     Tap(row->m_AdBtn);
-    EXPECT_THAT(Toasts(), ElementsAre(kGot, kNoSlot));
+    EXPECT_THAT(Toasts(), ElementsAre(kNoSlot, kNoSlot));
     EXPECT_EQ(AdRequests(), 1u);
 }
 
