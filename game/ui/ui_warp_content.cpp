@@ -196,10 +196,10 @@ float UIWarpContent::GetContentPosByIndex(int _targetIndex) const {
     if (arrangement == Arrangement::Vertical)
         return std::max(
             0.0f, cellHeight * (lines - 2.0f) + cellHeightSpace * std::max(lines - 3.0f, 0.0f));
-    // The content moves left to bring a later column in, so the gaps count the same way as the
-    // cells; with the opposite sign every gap would push the target one gap further off.
-    if (arrangement == Arrangement::Horizontal)
-        return -(cellWidth * lines + cellWidthSpace * std::max(lines - 1.0f, 0.0f));
+    // The content moves left to bring a later column in. Column L starts L steps of a cell and
+    // its gap from the content's left edge, so that whole step moves with it: the column then
+    // starts exactly at the view's left edge, whatever the gap.
+    if (arrangement == Arrangement::Horizontal) return -(cellWidth + cellWidthSpace) * lines;
     return 0.0f;
 }
 

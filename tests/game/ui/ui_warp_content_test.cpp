@@ -233,8 +233,9 @@ TEST_F(WarpTest, ContentOffsetOfAnIndex) {
         {Arrangement::Vertical, 1, 7, 200 * 5 + 10 * 4},
         {Arrangement::Vertical, 3, 7, 200 * 1},  // three lines
         {Arrangement::Horizontal, 1, 0, 0},
-        {Arrangement::Horizontal, 1, 3, -(200 * 3 + 10 * 2)},  // gaps move it the same way
-        {Arrangement::Horizontal, 2, 3, -(200 * 2 + 10 * 1)},
+        {Arrangement::Horizontal, 1, 1, -(200 + 10)},
+        {Arrangement::Horizontal, 1, 3, -(200 + 10) * 3},  // a cell and its gap per column
+        {Arrangement::Horizontal, 2, 3, -(200 + 10) * 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
@@ -249,9 +250,9 @@ TEST_F(WarpTest, ContentOffsetOfAnIndex) {
     }
 }
 
-TEST_F(WarpTest, HorizontalSnapLandsEveryColumnAtTheSamePlaceWhateverTheGap) {
-    // Scrolled to any index, that column's slot starts one gap right of the view's left edge;
-    // a gap counted the wrong way would make the place drift by two gaps per column.
+TEST_F(WarpTest, HorizontalSnapLandsEveryColumnAtTheViewsLeftEdgeWhateverTheGap) {
+    // Scrolled to any index, that column's slot starts exactly at the view's left edge; a gap
+    // left out of the step would leave it one gap right of the edge.
     MakeGrid(Arrangement::Horizontal, 1, 3, 10, 0);
     grid->Init(30);
     for (int index = 1; index <= 8; ++index) {
@@ -260,7 +261,7 @@ TEST_F(WarpTest, HorizontalSnapLandsEveryColumnAtTheSamePlaceWhateverTheGap) {
         UIWarpContentItem* cell = CellOf(index);
         ASSERT_NE(cell, nullptr);
         const float slotLeft = cell->transform()->localPosition().x - 90;
-        EXPECT_FLOAT_EQ(content->anchoredPosition().x + slotLeft, 10);
+        EXPECT_NEAR(content->anchoredPosition().x + slotLeft, 0.0f, 1e-3f);
     }
 }
 
