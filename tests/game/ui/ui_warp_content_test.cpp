@@ -265,6 +265,43 @@ TEST_F(WarpTest, HorizontalSnapLandsEveryColumnAtTheViewsLeftEdgeWhateverTheGap)
     }
 }
 
+// Cells of 200 with gaps of 10 in a view of 600 x 800: a line is brought to the view's leading
+// edge until the content's far end would pass the view's far edge.
+TEST_F(WarpTest, ScrollingALineToTheStartStopsAtTheEndsOfTheContent) {
+    struct Case {
+        Arrangement arrangement;
+        int count;
+        int line;
+        float offset;
+        int firstLive;
+    };
+    const Case cases[] = {
+        {Arrangement::Vertical, 30, 0, 0, 0},
+        {Arrangement::Vertical, 30, -3, 0, 0},
+        {Arrangement::Vertical, 30, 4, 210 * 4, 4},
+        {Arrangement::Vertical, 30, 26, 210 * 26, 26},
+        // 30 lines are 6290 long: the view's 800 end with the last one.
+        {Arrangement::Vertical, 30, 27, 6290 - 800, 26},
+        {Arrangement::Vertical, 30, 40, 6290 - 800, 26},
+        // Three lines fit into the view: the content stays at its start.
+        {Arrangement::Vertical, 3, 2, 0, 0},
+        {Arrangement::Horizontal, 30, 4, -210 * 4, 4},
+        {Arrangement::Horizontal, 30, 28, -(6290 - 600), 27},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.count) + " items, line " + std::to_string(c.line));
+        MakeGrid(c.arrangement, 1, 5, 10, 10);
+        grid->Init(c.count);
+        EXPECT_FLOAT_EQ(grid->GetContentPosByLine(c.line), c.offset);
+        grid->SetContentPosByLine(c.line);
+        const Vector2 at = content->anchoredPosition();
+        EXPECT_FLOAT_EQ(c.arrangement == Arrangement::Vertical ? at.y : at.x, c.offset);
+        EXPECT_EQ(grid->curScrollPerLineIndex, c.firstLive);
+        engine::Object::Destroy(view->gameObject());
+        harness.Step();
+    }
+}
+
 TEST_F(WarpTest, ScrollingToAnIndexRefreshesTheLiveLines) {
     MakeGrid(Arrangement::Vertical, 1, 4, 0, 10);
     grid->Init(20);
