@@ -211,7 +211,10 @@ void SlotController::OnEndDrag(engine::PointerEventData& eventData) {
     if (sourceId > 0 && !IsLocked(source->Index)) {
         // The gun drops where the finger lets go; the drag image only follows the finger.
         const engine::Vector2 drop = eventData.position;
-        if (SlotItem* target = EndDragFindItem(drop, eventData)) {
+        SlotItem* target = EndDragFindItem(drop, eventData);
+        if (target && IsLocked(target->Index)) {
+            // A drop on a cell of a merge in flight leaves both guns where they are.
+        } else if (target) {
             if (SavedId(target) == sourceId) {
                 if (sourceId != LastGunId()) Merge(source, target);
             } else {
@@ -233,7 +236,7 @@ SlotItem* SlotController::EndDragFindItem(engine::Vector2 _endPos,
                                           const engine::PointerEventData& eventData) {
     for (const engine::Ref<SlotItem>& item : _Items) {
         if (!item || !item->gameObject()->activeInHierarchy()) continue;
-        if (item.get() == _SourceItem.get() || item->isBox || IsLocked(item->Index)) continue;
+        if (item.get() == _SourceItem.get() || item->isBox) continue;
         auto* rect = static_cast<engine::RectTransform*>(item->transform());
         // The pivot is the cell's top-left corner.
         const engine::Vector2 corner = ScreenOf(rect->position(), eventData);

@@ -108,8 +108,9 @@ class SlotController : public engine::Component,
   private:
     void ShowAddExpEffect(engine::Vector3 _startPos, engine::Vector3 _endPos,
                           std::function<void()> _callback);
-    // The cell the drag image was dropped on: the first in slot order, active, not the source and
-    // not an unopened box, whose rectangle widened by 50 on every side holds the point.
+    // The cell the gun was dropped on: the first in slot order, active, not the source and not an
+    // unopened box, whose rectangle widened by 50 on every side holds the point. A cell locked by
+    // a flight can be the answer, so that a drop on it does not fall through to its neighbour.
     SlotItem* EndDragFindItem(engine::Vector2 _endPos, const engine::PointerEventData& eventData);
     // The gun saved for a cell: what every decision of the grid goes by.
     static int SavedId(const SlotItem* item);

@@ -340,5 +340,21 @@ TEST_F(MergeFlightTest, EveryGunThatArrivesDuringAFlightPassesItsCellsBy) {
     }
 }
 
+// A drop on a cell of a merge in flight does nothing, also near its edge, where the widened
+// rectangle of the next cell reaches over it.
+TEST_F(MergeFlightTest, ADropOnACellOfAFlightLeavesEveryGunInPlace) {
+    Start();
+    const float halfWidth = engine::RectTransform::From(Cell(1)->transform())->rect().width / 2;
+    for (const float inside : {halfWidth, 10.0f}) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(inside)) + " inside the right edge");
+        SetGrid({3, 3, 0, 1});
+        grid->Merge(Cell(0), Cell(1));
+        Drag(CellCentre(3), CellCentre(1) + Vector2(halfWidth - inside, 0));
+        Settle();
+        EXPECT_EQ(fault, "");
+        EXPECT_EQ(Saved(), std::vector<int>({0, 4, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0}));
+    }
+}
+
 }  // namespace
 }  // namespace gamescene_test
