@@ -169,7 +169,12 @@ void BuildMainPage(MainScreen& screen) {
     main->m_ChallengeAdImg = AddImage(
         Place("ChallengeAd", challenge.rect, kCentre, {0, -32}, {70, 70}), UiArt::AdBadge());
 
-    // Drawn over the cells: the drag image and the sell hint's hand.
+    // Drawn over the cells: the merge flight, the drag image over it and the sell hint's hand.
+    Ref<engine::Image> fly =
+        AddImage(Place("MergeFlyImg", page, kBottomLeft, {540, 1010}, {206, 160}), nullptr);
+    fly->SetPreserveAspect(true);
+    screen.slots->m_MergeFlyImg = fly;
+    fly->gameObject()->SetActive(false);
     Ref<engine::Image> cursor =
         AddImage(Place("CursorImg", page, kBottomLeft, {540, 1010}, {206, 160}), nullptr);
     cursor->SetPreserveAspect(true);

@@ -19,6 +19,8 @@ int MaxSlotId() {
 
 }  // namespace
 
+std::function<bool(int _index)> UserDataHelper::IsSlotHeld;
+
 int UserDataHelper::GetTopGunID() {
     const int top = MaxSlotId();
     return top == 0 ? 1 : top;
@@ -56,6 +58,6 @@ int UserDataHelper::GetNullSlotIndex() {
     const SaveableList<int>& slots = UserData::Slots();
     const int cells = std::min(unlocked, static_cast<int>(slots.size()));
     for (int i = 0; i < cells; ++i)
-        if (slots[static_cast<std::size_t>(i)] == 0) return i;
+        if (slots[static_cast<std::size_t>(i)] == 0 && !(IsSlotHeld && IsSlotHeld(i))) return i;
     return -1;
 }

@@ -2,6 +2,8 @@
 // a gun and the purchase counts behind it, and the first free cell of the grid.
 #pragma once
 
+#include <functional>
+
 #include "game/core/big_number.h"
 
 class UserDataHelper {
@@ -20,6 +22,9 @@ class UserDataHelper {
     // bought is left alone and nothing is saved.
     static void SubBuyGunCount(int _id, int _count);
     // The first empty cell among those the current level unlocks (格子 of the player row), or -1
-    // when all of them hold a gun.
+    // when all of them hold a gun. A cell that IsSlotHeld answers true for is not free.
     static int GetNullSlotIndex();
+    // Whether an empty cell is still held by the grid (a merge in flight takes off from it); the
+    // grid sets it when it is built. Unset, every empty cell is free.
+    static std::function<bool(int _index)> IsSlotHeld;
 };

@@ -91,6 +91,16 @@ void SlotController::Init() {
         if (item) item->SetGun(slots[i], static_cast<int>(i), SlotType::None);
         _Items.push_back(item);
     }
+    _Locked.assign(_Items.size(), false);
+    _FlyImgs.clear();
+    if (m_MergeFlyImg) {
+        _FlyImgs.push_back(m_MergeFlyImg);
+        SetShown(m_MergeFlyImg, false);
+    }
+    // Every road that puts a gun into the first free cell asks the helper; a cell held by a
+    // flight is not free, even though its saved entry is already 0.
+    engine::Ref<SlotController> self = this;
+    UserDataHelper::IsSlotHeld = [self](int _index) { return self && self->IsLocked(_index); };
     if (m_Container) m_Container->Refresh();
     if (m_RemoveImg) SlotItem::BuildPulse(this, mRemoveImgTween, m_RemoveImg->transform());
 }
@@ -108,14 +118,36 @@ void SlotController::ItemSetGun(int _id, int _index, SlotType _slotBoxType) {
     _Items[static_cast<std::size_t>(_index)]->SetGun(_id, _index, _slotBoxType);
 }
 
+int SlotController::SavedId(const SlotItem* item) {
+    const SaveableList<int>& slots = UserData::Slots();
+    if (!item || item->Index < 0 || static_cast<std::size_t>(item->Index) >= slots.size()) return 0;
+    return slots[static_cast<std::size_t>(item->Index)];
+}
+
+bool SlotController::CanMerge(const SlotItem* item) const {
+    if (!item || item->isBox || IsLocked(item->Index)) return false;
+    const int id = SavedId(item);
+    return id != 0 && id != LastGunId();
+}
+
+bool SlotController::IsLocked(int _index) const {
+    return _index >= 0 && static_cast<std::size_t>(_index) < _Locked.size() &&
+           _Locked[static_cast<std::size_t>(_index)];
+}
+
+void SlotController::SetLocked(int index, bool locked) {
+    if (index >= 0 && static_cast<std::size_t>(index) < _Locked.size())
+        _Locked[static_cast<std::size_t>(index)] = locked;
+}
+
 std::pair<int, int> SlotController::GetMergeItemIndex() const {
     const int count = static_cast<int>(_Items.size());
     for (int i = 0; i < count; ++i) {
         const SlotItem* a = _Items[static_cast<std::size_t>(i)];
-        if (!a || !a->IsUse()) continue;
+        if (!CanMerge(a)) continue;
         for (int j = i + 1; j < count; ++j) {
             const SlotItem* b = _Items[static_cast<std::size_t>(j)];
-            if (b && b->CfgId == a->CfgId && b->IsUse()) return {i, j};
+            if (CanMerge(b) && SavedId(b) == SavedId(a)) return {i, j};
         }
     }
     return {-1, -1};
@@ -140,20 +172,26 @@ void SlotController::OnBeginDrag(engine::PointerEventData& eventData) {
     engine::Transform* group = hit->transform()->parent();
     engine::Transform* cellTransform = group ? group->parent() : nullptr;
     SlotItem* cell = cellTransform ? cellTransform->GetComponent<SlotItem>().get() : nullptr;
-    if (!cell || cell->CfgId < 1 || cell->isBox) return;
+    // A cell of a merge in flight keeps its gun until the flight lands.
+    const int id = SavedId(cell);
+    if (!cell || id < 1 || cell->isBox || IsLocked(cell->Index)) return;
     _SourceItem = cell;
     _Draging = true;
     cell->Icon()->SetColor({1.0f, 1.0f, 1.0f, 0.5f});
     if (m_CursorImg) {
         m_CursorImg->SetSprite(cell->Icon()->sprite());
+        FollowFinger(eventData);
         SetShown(m_CursorImg, true);
     }
     for (const engine::Ref<SlotItem>& item : _Items)
-        if (item && item.get() != cell && item->CfgId == cell->CfgId) item->ShowTargetTip();
+        if (item && item.get() != cell && !IsLocked(item->Index) && SavedId(item) == id)
+            item->ShowTargetTip();
     mRemoveImgTween.Restart();
 }
 
-void SlotController::OnDrag(engine::PointerEventData& eventData) {
+void SlotController::OnDrag(engine::PointerEventData& eventData) { FollowFinger(eventData); }
+
+void SlotController::FollowFinger(const engine::PointerEventData& eventData) {
     engine::RectTransform* cursor = CursorRT();
     if (!cursor) return;
     engine::Vector3 world;
@@ -167,15 +205,18 @@ void SlotController::OnEndDrag(engine::PointerEventData& eventData) {
     SetShown(m_CursorImg, false);
     engine::Ref<SlotItem> source = _SourceItem;
     if (!source) return;
-    // A source that the automatic merge emptied while it was dragged has nothing to drop: it
-    // would merge or sell a gun 0, which the merge table does not know.
-    if (source->CfgId > 0) {
-        engine::RectTransform* cursor = CursorRT();
-        const engine::Vector2 drop =
-            cursor ? ScreenOf(cursor->position(), eventData) : eventData.position;
-        if (SlotItem* target = EndDragFindItem(drop, eventData)) {
-            if (target->CfgId == source->CfgId) {
-                if (source->CfgId != LastGunId()) Merge(source, target);
+    // A source emptied or taken by a merge while it was dragged has nothing to drop: it would
+    // merge or sell a gun 0, which the merge table does not know, or a gun that has gone.
+    const int sourceId = SavedId(source);
+    if (sourceId > 0 && !IsLocked(source->Index)) {
+        // The gun drops where the finger lets go; the drag image only follows the finger.
+        const engine::Vector2 drop = eventData.position;
+        SlotItem* target = EndDragFindItem(drop, eventData);
+        if (target && IsLocked(target->Index)) {
+            // A drop on a cell of a merge in flight leaves both guns where they are.
+        } else if (target) {
+            if (SavedId(target) == sourceId) {
+                if (sourceId != LastGunId()) Merge(source, target);
             } else {
                 Swap(source, target);
             }
@@ -221,8 +262,8 @@ bool SlotController::InsideRemoveImg(engine::Vector2 point,
 }
 
 void SlotController::Swap(SlotItem* source, SlotItem* target) {
-    const int sourceId = source->CfgId;
-    const int targetId = target->CfgId;
+    const int sourceId = SavedId(source);
+    const int targetId = SavedId(target);
     target->SetGun(sourceId, target->Index, SlotType::None);
     source->SetGun(targetId, source->Index, SlotType::None);
     SaveSlot(target->Index, sourceId);
@@ -231,7 +272,7 @@ void SlotController::Swap(SlotItem* source, SlotItem* target) {
 }
 
 void SlotController::Sell(SlotItem* source) {
-    const int id = source->CfgId;
+    const int id = SavedId(source);
     source->SetGun(0, source->Index, SlotType::None);
     SaveSlot(source->Index, 0);
     UserData::Slots().Save();
@@ -244,7 +285,12 @@ void SlotController::Sell(SlotItem* source) {
 // --- Merge ---
 
 void SlotController::Merge(SlotItem* _currentSlot, SlotItem* _targetSlot) {
-    const int oldId = _currentSlot->CfgId;
+    if (!_currentSlot || !_targetSlot || _currentSlot == _targetSlot ||
+        IsLocked(_currentSlot->Index) || IsLocked(_targetSlot->Index)) {
+        engine::Debug::LogError("Merge: a cell is missing or still held by a merge in flight");
+        return;
+    }
+    const int oldId = SavedId(_currentSlot);
     const int newId = oldId + 1;
     bool isNewGun = false;
     if (UserData::MaxMergeGunId() < newId) {
@@ -255,17 +301,26 @@ void SlotController::Merge(SlotItem* _currentSlot, SlotItem* _targetSlot) {
     engine::Image* fromIcon = _currentSlot->Icon();
     const engine::Vector3 from = fromIcon->transform()->position();
     const engine::Vector3 to = _targetSlot->Icon()->transform()->position();
+    const std::shared_ptr<engine::Sprite> sprite = fromIcon->sprite();
     _currentSlot->SetGun(0, _currentSlot->Index, SlotType::None);
-    // The saved list holds the result at once; the target shows it when the flight arrives.
-    SaveSlot(_targetSlot->Index, newId);
-    SaveSlot(_currentSlot->Index, 0);
+    // The saved list holds the result at once; the target shows it when the flight arrives, and
+    // until then both cells are locked.
+    const int currentIndex = _currentSlot->Index;
+    const int targetIndex = _targetSlot->Index;
+    SaveSlot(targetIndex, newId);
+    SaveSlot(currentIndex, 0);
     UserData::Slots().Save();
+    SetLocked(currentIndex, true);
+    SetLocked(targetIndex, true);
 
     engine::Ref<SlotController> self = this;
     engine::Ref<SlotItem> target = _targetSlot;
-    auto arrival = [self, target, oldId, newId, isNewGun] {
+    engine::Ref<engine::Image> fly = TakeFlyImg();
+    auto arrival = [self, target, fly, currentIndex, targetIndex, oldId, newId, isNewGun] {
         if (!self) return;
-        SetShown(self->m_CursorImg, false);
+        SetShown(fly, false);
+        self->SetLocked(currentIndex, false);
+        self->SetLocked(targetIndex, false);
         if (!target) return;
         target->SetGun(newId, target->Index, SlotType::Merge);
         engine::Vector3 levelPos;
@@ -281,15 +336,37 @@ void SlotController::Merge(SlotItem* _currentSlot, SlotItem* _targetSlot) {
         Vibrate::Begin(10);
         if (isNewGun && UIMain::Instance) UIMain::Instance->ShowUnlockGunPanel(newId);
     };
-    engine::RectTransform* cursor = CursorRT();
-    if (!cursor) {
+    if (!fly) {
         arrival();
         return;
     }
-    m_CursorImg->SetSprite(fromIcon->sprite());
-    cursor->SetPosition(from);
-    SetShown(m_CursorImg, true);
-    engine::DOMove(cursor, to, 0.1f).OnComplete(arrival);
+    fly->SetSprite(sprite);
+    fly->rectTransform()->SetPosition(from);
+    SetShown(fly, true);
+    engine::DOMove(fly->rectTransform(), to, 0.1f).OnComplete(arrival);
+}
+
+engine::Image* SlotController::TakeFlyImg() {
+    for (const engine::Ref<engine::Image>& image : _FlyImgs)
+        if (image && !image->gameObject()->activeSelf()) return image;
+    if (!m_MergeFlyImg) return nullptr;
+    // The copy stands right above the original, so that every flight stays under the drag image.
+    engine::RectTransform* model = m_MergeFlyImg->rectTransform();
+    engine::Ref<engine::GameObject> copy = engine::GameObject::Create<engine::RectTransform>(
+        m_MergeFlyImg->gameObject()->name(), model->parent());
+    copy->SetLayer(m_MergeFlyImg->gameObject()->layer());
+    engine::RectTransform* rect = engine::RectTransform::From(copy->transform());
+    rect->SetAnchorMin(model->anchorMin());
+    rect->SetAnchorMax(model->anchorMax());
+    rect->SetPivot(model->pivot());
+    rect->SetSizeDelta(model->sizeDelta());
+    rect->SetSiblingIndex(model->GetSiblingIndex() + 1);
+    engine::Ref<engine::Image> image = copy->AddComponent<engine::Image>();
+    image->SetPreserveAspect(m_MergeFlyImg->preserveAspect());
+    image->SetRaycastTarget(false);
+    copy->SetActive(false);
+    _FlyImgs.push_back(image);
+    return image;
 }
 
 void SlotController::ShowAddExpEffect(engine::Vector3 _startPos, engine::Vector3 _endPos,

@@ -38,8 +38,11 @@ class SlotController : public engine::Component,
     // Editor values of the scene.
     std::shared_ptr<engine::ObjectTemplate> m_SlotPrefab;
     engine::Ref<SlotLayoutController> m_Container;
-    // The drag image under the finger; also the gun that flies to its merge target.
+    // The drag image under the finger.
     engine::Ref<engine::Image> m_CursorImg;
+    // The gun that flies from a merged cell to its target. It is drawn over the cells and under
+    // the drag image; a flight that starts while another one is under way takes a copy of it.
+    engine::Ref<engine::Image> m_MergeFlyImg;
     // The hand of the sell hint.
     engine::Ref<engine::Image> m_GuideHandImg;
     // The sell bin.
@@ -77,8 +80,15 @@ class SlotController : public engine::Component,
     // Stops every cell's merge wobble and hides the hint hand.
     void PauseAllMergeTip();
     // Merges the gun of _currentSlot into _targetSlot (both hold the same id): the slot list is
-    // saved at once, the gun flies over in 0.1 s, the experience flies to the level label.
+    // saved at once, the gun flies over in 0.1 s, the experience flies to the level label. Both
+    // cells stay locked until the gun has landed. A locked or missing cell is refused with an
+    // error, and nothing changes.
     void Merge(SlotItem* _currentSlot, SlotItem* _targetSlot);
+    // Whether cell _index is one of the two cells of a merge still in flight. The target of a
+    // flight shows the lower gun while the saved list already holds the merged one, so nothing
+    // may drag from, drop on, merge or fill a locked cell until it lands. False for an index
+    // outside the grid.
+    bool IsLocked(int _index) const;
 
     void OnBeginDrag(engine::PointerEventData& eventData) override;
     void OnDrag(engine::PointerEventData& eventData) override;
@@ -98,13 +108,27 @@ class SlotController : public engine::Component,
   private:
     void ShowAddExpEffect(engine::Vector3 _startPos, engine::Vector3 _endPos,
                           std::function<void()> _callback);
-    // The cell the drag image was dropped on: the first in slot order, active, not the source and
-    // not an unopened box, whose rectangle widened by 50 on every side holds the point.
+    // The cell the gun was dropped on: the first in slot order, active, not the source and not an
+    // unopened box, whose rectangle widened by 50 on every side holds the point. A cell locked by
+    // a flight can be the answer, so that a drop on it does not fall through to its neighbour.
     SlotItem* EndDragFindItem(engine::Vector2 _endPos, const engine::PointerEventData& eventData);
+    // The gun saved for a cell: what every decision of the grid goes by.
+    static int SavedId(const SlotItem* item);
+    // A cell that the pair finder may take: an unlocked, opened cell whose saved gun can merge.
+    bool CanMerge(const SlotItem* item) const;
+    void SetLocked(int index, bool locked);
+    // An idle flight image, copied from m_MergeFlyImg when every one of them is flying; null
+    // without m_MergeFlyImg.
+    engine::Image* TakeFlyImg();
+    // Puts the drag image under the finger.
+    void FollowFinger(const engine::PointerEventData& eventData);
     bool InsideRemoveImg(engine::Vector2 point, const engine::PointerEventData& eventData) const;
     void Swap(SlotItem* source, SlotItem* target);
     void Sell(SlotItem* source);
     engine::RectTransform* CursorRT();
 
     std::vector<engine::Ref<SlotItem>> _Items;
+    // One flag per cell: held by a merge in flight.
+    std::vector<bool> _Locked;
+    std::vector<engine::Ref<engine::Image>> _FlyImgs;
 };

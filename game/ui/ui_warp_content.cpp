@@ -182,13 +182,38 @@ void UIWarpContent::onValueChanged(Vector2 normalized) {
 }
 
 void UIWarpContent::SetContentPosByIndex(int _targetIndex) {
+    MoveContentTo(GetContentPosByIndex(_targetIndex));
+}
+
+void UIWarpContent::SetContentPosByLine(int line) { MoveContentTo(GetContentPosByLine(line)); }
+
+void UIWarpContent::MoveContentTo(float offset) {
     if (!content) return;
     const Vector2 at = content->anchoredPosition();
     if (arrangement == Arrangement::Horizontal)
-        content->SetAnchoredPosition({GetContentPosByIndex(_targetIndex), at.y});
+        content->SetAnchoredPosition({offset, at.y});
     else if (arrangement == Arrangement::Vertical)
-        content->SetAnchoredPosition({at.x, GetContentPosByIndex(_targetIndex)});
+        content->SetAnchoredPosition({at.x, offset});
     onValueChanged({0.5f, 0.5f});
+}
+
+float UIWarpContent::GetContentPosByLine(int line) const {
+    if (!content) return 0.0f;
+    // The view is the scroll view's viewport, or the scroll view itself when it has none.
+    const engine::RectTransform* view = scrollRect ? scrollRect->viewport() : nullptr;
+    if (!view && scrollRect) view = engine::RectTransform::From(scrollRect->transform());
+    const engine::Rect inner = content->rect();
+    const engine::Rect outer = view ? view->rect() : engine::Rect();
+    const auto lines = static_cast<float>(std::max(line, 0));
+    if (arrangement == Arrangement::Vertical) {
+        const float room = std::max(0.0f, inner.height - outer.height);
+        return std::min(lines * (cellHeight + cellHeightSpace), room);
+    }
+    if (arrangement == Arrangement::Horizontal) {
+        const float room = std::max(0.0f, inner.width - outer.width);
+        return -std::min(lines * (cellWidth + cellWidthSpace), room);
+    }
+    return 0.0f;
 }
 
 float UIWarpContent::GetContentPosByIndex(int _targetIndex) const {
@@ -196,10 +221,10 @@ float UIWarpContent::GetContentPosByIndex(int _targetIndex) const {
     if (arrangement == Arrangement::Vertical)
         return std::max(
             0.0f, cellHeight * (lines - 2.0f) + cellHeightSpace * std::max(lines - 3.0f, 0.0f));
-    // The content moves left to bring a later column in, so the gaps count the same way as the
-    // cells; with the opposite sign every gap would push the target one gap further off.
-    if (arrangement == Arrangement::Horizontal)
-        return -(cellWidth * lines + cellWidthSpace * std::max(lines - 1.0f, 0.0f));
+    // The content moves left to bring a later column in. Column L starts L steps of a cell and
+    // its gap from the content's left edge, so that whole step moves with it: the column then
+    // starts exactly at the view's left edge, whatever the gap.
+    if (arrangement == Arrangement::Horizontal) return -(cellWidth + cellWidthSpace) * lines;
     return 0.0f;
 }
 

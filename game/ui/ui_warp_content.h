@@ -59,6 +59,13 @@ class UIWarpContent : public engine::Component {
     void SetContentPosByIndex(int _targetIndex);
     // The content offset along the scroll axis that brings a data index into view.
     float GetContentPosByIndex(int _targetIndex) const;
+    // Scrolls the content so that line `line` starts at the view's leading edge (the top of a
+    // vertical grid, the left of a horizontal one) as far as the content reaches: the view never
+    // shows room before the first line or after the last. A content shorter than the view stays
+    // at its start; a negative line counts as line 0. Then refreshes the live lines.
+    void SetContentPosByLine(int line);
+    // The content offset that SetContentPosByLine moves to.
+    float GetContentPosByLine(int line) const;
     // The local position of the cell of a data index, half a cell inside its slot.
     engine::Vector3 getLocalPositionByIndex(int index, float halfWidth, float halfHeight) const;
     // The scroll view's value-change listener, given the normalised scroll position.
@@ -70,6 +77,8 @@ class UIWarpContent : public engine::Component {
   private:
     // At least one cell per line, so that a zero in the editor cannot divide by zero.
     int PerLine() const { return maxPerLine < 1 ? 1 : maxPerLine; }
+    // Puts the content at this offset along the scroll axis and lets the live lines follow.
+    void MoveContentTo(float offset);
     void setDataCount(int count);
     void setUpdateContentSize();
     int getCurScrollPerLineIndex() const;

@@ -146,10 +146,14 @@ void GunStoreItem::OnAdBtnClick() {
 
 void GunStoreItem::FinishCallback(int _gunId) {
     SDKManager::CustomEvent(SDKManager::FreeGun_Ad_finish);
-    PanelUtils::ShowTip("UI_获取成功");
-    // The grid may have filled up while the advertisement played: then no gun and no cool-down.
+    // The grid may have filled up while the advertisement played: then the player hears why no
+    // gun came, no cool-down starts and the offer stays.
     const int index = UserDataHelper::GetNullSlotIndex();
-    if (index == -1) return;
+    if (index == -1) {
+        PanelUtils::ShowTip("UI_没有空位");
+        return;
+    }
+    PanelUtils::ShowTip("UI_获取成功");
     PutGun(_gunId, index);
     UserData::GunStoreAdTime(Cfg::GunStoreAdTime);
     Init(mGunId);

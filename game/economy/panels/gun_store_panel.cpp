@@ -1,8 +1,6 @@
 // GunStorePanel: opening the store's list.
 #include "game/economy/panels/gun_store_panel.h"
 
-#include <algorithm>
-
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
@@ -26,8 +24,10 @@ void GunStorePanel::OnShowComplete(std::any) {
     PanelUtils::BindFill(m_UIWarpContent.get(), this);
     if (m_UIWarpContent) m_UIWarpContent->Init(ConfigTable::枪械合成().Count());
     PanelUtils::SetAnchoredX(m_ScrollView, 0.0f);
+    // One row per gun: the top gun's row stands third from the top of the view, below the two
+    // guns before it, wherever the list reaches that far.
     const int position = PanelUtils::GetGunIndex(UserDataHelper::GetTopGunID());
-    if (m_UIWarpContent) m_UIWarpContent->SetContentPosByIndex(std::max(position - 2, 0));
+    if (m_UIWarpContent) m_UIWarpContent->SetContentPosByLine(position - 2);
 }
 
 void GunStorePanel::OnInitializeItem(engine::GameObject* item, int dataIndex) {

@@ -393,6 +393,7 @@ class MainScreenTest : public ::testing::Test {
         grid->m_Container = Add<SlotLayoutController>(container);
         grid->m_SlotPrefab = engine::ObjectTemplate::Make("SlotItem", &MakeCell);
         grid->m_RemoveImg = bin;
+        grid->m_MergeFlyImg = Picture(At("MergeFly", canvas, {0, 0}, {180, 180}));
         grid->m_CursorImg = Picture(At("Cursor", canvas, {0, 0}, {180, 180}));
         grid->m_GuideHandImg = Picture(At("Hand", canvas, {0, 0}, {100, 100}));
         grid->m_AddExpFlyEffect = At("ExpFly", canvas, {0, 0}, {50, 50});

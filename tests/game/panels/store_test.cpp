@@ -256,7 +256,8 @@ TEST_F(StoreTest, TheFreeGunStartsTheCoolDownAndTheRowTurnsToGold) {
     EXPECT_EQ(placed, (std::vector<std::pair<int, int>>{{6, 1}}));
 }
 
-TEST_F(StoreTest, ARewardForAFullGridPlacesNoGunAndStartsNoCoolDown) {
+// A reward that finds the grid full says so instead of claiming success, and keeps the offer.
+TEST_F(StoreTest, ARewardForAFullGridSaysNoCellIsFreePlacesNoGunAndStartsNoCoolDown) {
     BecomeAndroid();
     SetSlots({10});
     GunStorePanel* store = MakeStore();
@@ -264,15 +265,19 @@ TEST_F(StoreTest, ARewardForAFullGridPlacesNoGunAndStartsNoCoolDown) {
     GunStoreItem* row = Row(store, 6);
     Tap(row->m_AdBtn);
     SetSlots({10, 1, 1, 1});  // filled while the advertisement played
+    const BigNumber diamonds = UserData::Diamond();
     NativeReward();
-    EXPECT_THAT(Toasts(), ElementsAre(kGot));
+    EXPECT_THAT(Toasts(), ElementsAre(kNoSlot));
     EXPECT_EQ(UserData::GunStoreAdTime(), 0);
     EXPECT_TRUE(placed.empty());
+    EXPECT_EQ(UserData::Slots()[1], 1);
+    EXPECT_EQ(UserData::Gold(), BigNumber(1000));
+    EXPECT_EQ(UserData::Diamond(), diamonds);
     EXPECT_EQ(OfferOf(row).button, "ad");
 
     // With the grid full the click itself is refused.
     Tap(row->m_AdBtn);
-    EXPECT_THAT(Toasts(), ElementsAre(kGot, kNoSlot));
+    EXPECT_THAT(Toasts(), ElementsAre(kNoSlot, kNoSlot));
     EXPECT_EQ(AdRequests(), 1u);
 }
 
@@ -289,22 +294,19 @@ TEST_F(StoreTest, ALateRewardGivesTheGunThatWasOffered) {
     EXPECT_EQ(UserData::Slots()[1], 6);
 }
 
-TEST_F(StoreTest, TheListOpensOffScreenThenWithTheTopGunThirdFromTheTop) {
-    struct Case {
-        int topGun;
-        int scrolledTo;
-    };
-    for (const Case c : {Case{1, 0}, Case{2, 0}, Case{3, 0}, Case{10, 7}, Case{25, 22}}) {
-        SCOPED_TRACE(c.topGun);
-        SetSlots({c.topGun});
+// Every row of this store fits into its view, so the list opens at its start whatever the top
+// gun (the game scene's store, whose list is longer than its view, scrolls to the top gun).
+TEST_F(StoreTest, TheListOpensOffScreenThenAtItsStartWhenEveryRowFits) {
+    for (const int topGun : {1, 3, 10, 25}) {
+        SCOPED_TRACE(topGun);
+        SetSlots({topGun});
         GunStorePanel* store = MakeStore(PanelEasing::Zoom);
         store->Show();
         harness.Step();
         EXPECT_FLOAT_EQ(store->m_ScrollView->anchoredPosition().x, 10000.0f);
         harness.StepSeconds(0.65);
         EXPECT_FLOAT_EQ(store->m_ScrollView->anchoredPosition().x, 0.0f);
-        EXPECT_FLOAT_EQ(store->m_UIWarpContent->content->anchoredPosition().y,
-                        store->m_UIWarpContent->GetContentPosByIndex(c.scrolledTo));
+        EXPECT_FLOAT_EQ(store->m_UIWarpContent->content->anchoredPosition().y, 0.0f);
         Tap(store->m_CloseBtn);
         harness.StepSeconds(0.35);
         EXPECT_FALSE(Shown(store));

@@ -233,8 +233,9 @@ TEST_F(WarpTest, ContentOffsetOfAnIndex) {
         {Arrangement::Vertical, 1, 7, 200 * 5 + 10 * 4},
         {Arrangement::Vertical, 3, 7, 200 * 1},  // three lines
         {Arrangement::Horizontal, 1, 0, 0},
-        {Arrangement::Horizontal, 1, 3, -(200 * 3 + 10 * 2)},  // gaps move it the same way
-        {Arrangement::Horizontal, 2, 3, -(200 * 2 + 10 * 1)},
+        {Arrangement::Horizontal, 1, 1, -(200 + 10)},
+        {Arrangement::Horizontal, 1, 3, -(200 + 10) * 3},  // a cell and its gap per column
+        {Arrangement::Horizontal, 2, 3, -(200 + 10) * 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
@@ -249,9 +250,9 @@ TEST_F(WarpTest, ContentOffsetOfAnIndex) {
     }
 }
 
-TEST_F(WarpTest, HorizontalSnapLandsEveryColumnAtTheSamePlaceWhateverTheGap) {
-    // Scrolled to any index, that column's slot starts one gap right of the view's left edge;
-    // a gap counted the wrong way would make the place drift by two gaps per column.
+TEST_F(WarpTest, HorizontalSnapLandsEveryColumnAtTheViewsLeftEdgeWhateverTheGap) {
+    // Scrolled to any index, that column's slot starts exactly at the view's left edge; a gap
+    // left out of the step would leave it one gap right of the edge.
     MakeGrid(Arrangement::Horizontal, 1, 3, 10, 0);
     grid->Init(30);
     for (int index = 1; index <= 8; ++index) {
@@ -260,7 +261,44 @@ TEST_F(WarpTest, HorizontalSnapLandsEveryColumnAtTheSamePlaceWhateverTheGap) {
         UIWarpContentItem* cell = CellOf(index);
         ASSERT_NE(cell, nullptr);
         const float slotLeft = cell->transform()->localPosition().x - 90;
-        EXPECT_FLOAT_EQ(content->anchoredPosition().x + slotLeft, 10);
+        EXPECT_NEAR(content->anchoredPosition().x + slotLeft, 0.0f, 1e-3f);
+    }
+}
+
+// Cells of 200 with gaps of 10 in a view of 600 x 800: a line is brought to the view's leading
+// edge until the content's far end would pass the view's far edge.
+TEST_F(WarpTest, ScrollingALineToTheStartStopsAtTheEndsOfTheContent) {
+    struct Case {
+        Arrangement arrangement;
+        int count;
+        int line;
+        float offset;
+        int firstLive;
+    };
+    const Case cases[] = {
+        {Arrangement::Vertical, 30, 0, 0, 0},
+        {Arrangement::Vertical, 30, -3, 0, 0},
+        {Arrangement::Vertical, 30, 4, 210 * 4, 4},
+        {Arrangement::Vertical, 30, 26, 210 * 26, 26},
+        // 30 lines are 6290 long: the view's 800 end with the last one.
+        {Arrangement::Vertical, 30, 27, 6290 - 800, 26},
+        {Arrangement::Vertical, 30, 40, 6290 - 800, 26},
+        // Three lines fit into the view: the content stays at its start.
+        {Arrangement::Vertical, 3, 2, 0, 0},
+        {Arrangement::Horizontal, 30, 4, -210 * 4, 4},
+        {Arrangement::Horizontal, 30, 28, -(6290 - 600), 27},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.count) + " items, line " + std::to_string(c.line));
+        MakeGrid(c.arrangement, 1, 5, 10, 10);
+        grid->Init(c.count);
+        EXPECT_FLOAT_EQ(grid->GetContentPosByLine(c.line), c.offset);
+        grid->SetContentPosByLine(c.line);
+        const Vector2 at = content->anchoredPosition();
+        EXPECT_FLOAT_EQ(c.arrangement == Arrangement::Vertical ? at.y : at.x, c.offset);
+        EXPECT_EQ(grid->curScrollPerLineIndex, c.firstLive);
+        engine::Object::Destroy(view->gameObject());
+        harness.Step();
     }
 }
 
