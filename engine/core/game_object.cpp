@@ -37,6 +37,7 @@ Ref<GameObject> GameObject::Create(std::string name, std::unique_ptr<Transform> 
     go->activeInHierarchy_ = parent ? parent->gameObject()->activeInHierarchy_ : true;
     world.MarkStructureChanged();
     world.Sync(go);
+    if (parent && parent->IsAlive()) parent->OnChildrenChanged();
     return go;
 }
 
@@ -48,6 +49,9 @@ void GameObject::SetActive(bool value) {
     Transform* p = transform_->parent();
     RefreshActiveInHierarchy(p ? p->gameObject()->activeInHierarchy_ : true);
     detail::World::Get().Sync(this);
+    if (!IsAlive()) return;
+    transform_->OnActiveChanged();
+    if (Transform* parent = transform_->parent()) parent->OnChildrenChanged();
 }
 
 void GameObject::RefreshActiveInHierarchy(bool parentActive) {
@@ -61,9 +65,11 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->gameObject_ = this;
     components_.push_back(std::move(component));
+    ComponentsChanged();
     detail::World& world = detail::World::Get();
     world.MarkStructureChanged();
     world.SyncComponent(c);
+    if (IsAlive()) transform_->OnComponentsChanged();
 }
 
 Component* GameObject::GetComponentAt(int index) const {
@@ -76,6 +82,19 @@ Component* GameObject::FindComponent(Matcher match) const {
         if (match(c.get()) && !c->destroyNotified_) return c.get();
     }
     return nullptr;
+}
+
+Component* GameObject::FindComponentCached(const std::type_info& type, Matcher match) const {
+    if (lookupsVersion_ != componentsVersion_) {
+        lookups_.clear();
+        lookupsVersion_ = componentsVersion_;
+    }
+    for (const Lookup& l : lookups_) {
+        if (l.type == &type) return l.found;
+    }
+    Component* found = FindComponent(match);
+    lookups_.push_back({&type, found});
+    return found;
 }
 
 void GameObject::CollectComponents(Matcher match, std::vector<Component*>& out) const {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -65,10 +66,11 @@ class GameObject final : public Object {
         AttachComponent(std::unique_ptr<Component>(raw));
         return Ref<T>(raw);
     }
-    // The first component of type T on this object, or null.
+    // The first component of type T on this object, or null. The answer is kept per type until
+    // a component is added or removed, so asking again costs a few comparisons.
     template <typename T>
     Ref<T> GetComponent() const {
-        return Ref<T>(dynamic_cast<T*>(FindComponent(&Matches<T>)));
+        return Ref<T>(static_cast<T*>(FindComponentCached(typeid(T), &Matches<T>)));
     }
     template <typename T>
     std::vector<Ref<T>> GetComponents() const {
@@ -95,6 +97,9 @@ class GameObject final : public Object {
     }
     int componentCount() const { return static_cast<int>(components_.size()); }
     Component* GetComponentAt(int index) const;
+    // Changes whenever a component is added, removed or starts being destroyed: lists kept per
+    // object (the interface's) compare it to know when to look again.
+    unsigned componentsVersion() const { return componentsVersion_; }
 
     // Finds an active object by name, or by a path of names such as "Canvas/Panel/Button" (a
     // leading "/" anchors the first name at a scene root). Hierarchy order decides between equal
@@ -133,6 +138,8 @@ class GameObject final : public Object {
     // Recomputes activeInHierarchy here and below after an own flag or the parent changed.
     void RefreshActiveInHierarchy(bool parentActive);
     Component* FindComponent(Matcher match) const;
+    Component* FindComponentCached(const std::type_info& type, Matcher match) const;
+    void ComponentsChanged() { ++componentsVersion_; }
     void CollectComponents(Matcher match, std::vector<Component*>& out) const;
     Component* FindInChildren(Matcher match, bool includeInactive) const;
     void CollectInChildren(Matcher match, bool includeInactive, std::vector<Component*>& out) const;
@@ -147,6 +154,14 @@ class GameObject final : public Object {
     Scene* scene_ = nullptr;
     std::size_t sceneSlot_ = 0;  // index in the scene's owner list
     std::vector<std::unique_ptr<Component>> components_;
+    unsigned componentsVersion_ = 0;
+    // GetComponent answers by type, valid while lookupsVersion_ matches componentsVersion_.
+    struct Lookup {
+        const std::type_info* type;
+        Component* found;
+    };
+    mutable std::vector<Lookup> lookups_;
+    mutable unsigned lookupsVersion_ = 0;
     std::shared_ptr<ObjectTemplate> template_;  // what built this object, for copies
 };
 

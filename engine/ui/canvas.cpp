@@ -40,6 +40,8 @@ void Canvas::OnEnable() {
         Enabled().push_back(this);
     }
     FitToScreen();
+    // Layouts on a canvas that was off were left alone meanwhile.
+    LayoutRebuilder::MarkSubtreeForRebuild(rectTransform());
 }
 
 void Canvas::OnDisable() { std::erase(Enabled(), this); }
@@ -108,6 +110,13 @@ void Canvas::ForceUpdateCanvases() {
         c->FitToScreen();
         if (RectTransform* rt = c->rectTransform()) LayoutRebuilder::RebuildSubtree(rt);
     }
+    // Everything on an enabled canvas is in place now, including what the passes marked.
+    LayoutRebuilder::ClearMarks();
+}
+
+int Canvas::UpdateCanvases() {
+    for (Canvas* c : RootCanvases()) c->FitToScreen();
+    return LayoutRebuilder::RebuildMarked();
 }
 
 }  // namespace engine

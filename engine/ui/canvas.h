@@ -47,8 +47,12 @@ class Canvas : public Component {
     void FitToScreen();
 
     // Brings every enabled canvas up to date now: fits root canvases to the screen and lays out
-    // their layout groups and size fitters. Runs by itself once per frame before drawing.
+    // all their layout groups and size fitters, whether marked or not.
     static void ForceUpdateCanvases();
+    // What runs by itself once per frame before drawing: fits root canvases to the screen and
+    // lays out only the layouts marked since (see LayoutRebuilder). Answers how many layout roots
+    // were laid out; a frame in which nothing changed lays out none.
+    static int UpdateCanvases();
     // Enabled root canvases in drawing order (bottom first).
     static std::vector<Canvas*> RootCanvases();
 
