@@ -3,8 +3,8 @@
 // merges) and every boost running for longer than the hour, stepped at 60 frames a second with
 // nothing drawn. With the speed boost each gun pays once a second, and the double boost pays
 // that twice, so the gold earned is known exactly; the run reports an error when it differs.
-// The resident memory before and after the hour shows whether anything piles up. Target: the
-// hour in 2 s or less.
+// The resident memory before the hour, after its first quarter and at its end shows whether
+// anything piles up. Target: the hour in 2 s or less.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -52,7 +52,7 @@ void SetUpPlayer() {
 }
 
 void BM_IdleHour(benchmark::State& state) {
-    double rssBefore = 0.0, rssAfter = 0.0;
+    double rssBefore = 0.0, rssQuarter = 0.0, rssAfter = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
         headless_game::Enter();
@@ -66,7 +66,11 @@ void BM_IdleHour(benchmark::State& state) {
         rssBefore = ResidentKiB();
         state.ResumeTiming();
 
-        harness->Step(kSeconds * kFramesPerSecond);
+        // Caches fill in the first minutes (texts met for the first time); from the quarter
+        // hour on the memory must stay where it is.
+        harness->Step(kSeconds * kFramesPerSecond / 4);
+        rssQuarter = ResidentKiB();
+        harness->Step(kSeconds * kFramesPerSecond * 3 / 4);
 
         state.PauseTiming();
         rssAfter = ResidentKiB();
@@ -87,6 +91,7 @@ void BM_IdleHour(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["rss_before_KiB"] = rssBefore;
+    state.counters["rss_quarter_KiB"] = rssQuarter;
     state.counters["rss_after_KiB"] = rssAfter;
     state.counters["frames"] = kSeconds * kFramesPerSecond;
 }
