@@ -103,12 +103,13 @@ void GameObject::CollectComponents(Matcher match, std::vector<Component*>& out) 
     }
 }
 
-Component* GameObject::FindInChildren(Matcher match, bool includeInactive) const {
+Component* GameObject::FindInChildren(const std::type_info& type, Matcher match,
+                                      bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return nullptr;
-    if (Component* c = FindComponent(match)) return c;
+    if (Component* c = FindComponentCached(type, match)) return c;
     for (int i = 0; i < transform_->childCount(); ++i) {
-        if (Component* c =
-                transform_->GetChild(i)->gameObject()->FindInChildren(match, includeInactive)) {
+        if (Component* c = transform_->GetChild(i)->gameObject()->FindInChildren(type, match,
+                                                                                 includeInactive)) {
             return c;
         }
     }
@@ -124,11 +125,12 @@ void GameObject::CollectInChildren(Matcher match, bool includeInactive,
     }
 }
 
-Component* GameObject::FindInParent(Matcher match, bool includeInactive) const {
+Component* GameObject::FindInParent(const std::type_info& type, Matcher match,
+                                    bool includeInactive) const {
     for (const Transform* t = transform_; t; t = t->parent()) {
         const GameObject* go = t->gameObject();
         if (!includeInactive && !go->activeInHierarchy_) continue;
-        if (Component* c = go->FindComponent(match)) return c;
+        if (Component* c = go->FindComponentCached(type, match)) return c;
     }
     return nullptr;
 }

@@ -82,7 +82,7 @@ class GameObject final : public Object {
     // `includeInactive` (disabled components are found either way).
     template <typename T>
     Ref<T> GetComponentInChildren(bool includeInactive = false) const {
-        return Ref<T>(dynamic_cast<T*>(FindInChildren(&Matches<T>, includeInactive)));
+        return Ref<T>(static_cast<T*>(FindInChildren(typeid(T), &Matches<T>, includeInactive)));
     }
     template <typename T>
     std::vector<Ref<T>> GetComponentsInChildren(bool includeInactive = false) const {
@@ -90,10 +90,11 @@ class GameObject final : public Object {
         CollectInChildren(&Matches<T>, includeInactive, found);
         return Cast<T>(found);
     }
-    // This object, then its parents upwards; inactive objects are skipped unless asked.
+    // This object, then its parents upwards; inactive objects are skipped unless asked. Both
+    // finders use each object's answers by type, as GetComponent does.
     template <typename T>
     Ref<T> GetComponentInParent(bool includeInactive = false) const {
-        return Ref<T>(dynamic_cast<T*>(FindInParent(&Matches<T>, includeInactive)));
+        return Ref<T>(static_cast<T*>(FindInParent(typeid(T), &Matches<T>, includeInactive)));
     }
     int componentCount() const { return static_cast<int>(components_.size()); }
     Component* GetComponentAt(int index) const;
@@ -131,7 +132,7 @@ class GameObject final : public Object {
     static std::vector<Ref<T>> Cast(const std::vector<Component*>& found) {
         std::vector<Ref<T>> out;
         out.reserve(found.size());
-        for (Component* c : found) out.emplace_back(dynamic_cast<T*>(c));
+        for (Component* c : found) out.emplace_back(static_cast<T*>(c));
         return out;
     }
     void AttachComponent(std::unique_ptr<Component> component);
@@ -141,9 +142,10 @@ class GameObject final : public Object {
     Component* FindComponentCached(const std::type_info& type, Matcher match) const;
     void ComponentsChanged() { ++componentsVersion_; }
     void CollectComponents(Matcher match, std::vector<Component*>& out) const;
-    Component* FindInChildren(Matcher match, bool includeInactive) const;
+    Component* FindInChildren(const std::type_info& type, Matcher match,
+                              bool includeInactive) const;
     void CollectInChildren(Matcher match, bool includeInactive, std::vector<Component*>& out) const;
-    Component* FindInParent(Matcher match, bool includeInactive) const;
+    Component* FindInParent(const std::type_info& type, Matcher match, bool includeInactive) const;
 
     std::string name_;
     std::string tag_ = "Untagged";

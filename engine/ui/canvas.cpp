@@ -56,6 +56,12 @@ void Canvas::SetScaleFactor(float factor) {
     FitToScreen();
 }
 
+void Canvas::SetReferencePixelsPerUnit(float value) {
+    if (value == referencePixelsPerUnit_) return;
+    referencePixelsPerUnit_ = value;
+    LayoutRebuilder::MarkSubtreeForRebuild(rectTransform());
+}
+
 Camera* Canvas::worldCamera() const { return worldCamera_.get(); }
 void Canvas::SetWorldCamera(Camera* camera) { worldCamera_ = camera; }
 

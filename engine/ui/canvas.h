@@ -31,7 +31,8 @@ class Canvas : public Component {
     void SetScaleFactor(float factor);
     // Sprite pixels per canvas unit at a sprite's own pixels-per-unit (100 by default).
     float referencePixelsPerUnit() const { return referencePixelsPerUnit_; }
-    void SetReferencePixelsPerUnit(float value) { referencePixelsPerUnit_ = value; }
+    // Images report sizes through it, so changing it lays the canvas out again.
+    void SetReferencePixelsPerUnit(float value);
 
     // The camera the game keeps for its interface (it fits it to the screen). The interface is
     // drawn straight over the screen whatever the camera says, so nothing here reads it.
