@@ -13,6 +13,7 @@
 
 #include "content/testing/headless_game.h"
 #include "engine/testing/harness.h"
+#include "engine/ui/layout_rebuilder.h"
 #include "game/core/big_number.h"
 #include "game/core/user_data.h"
 #include "game/data/config_table.h"
@@ -52,7 +53,7 @@ void SetUpPlayer() {
 }
 
 void BM_IdleHour(benchmark::State& state) {
-    double rssBefore = 0.0, rssQuarter = 0.0, rssAfter = 0.0;
+    double rssBefore = 0.0, rssQuarter = 0.0, rssAfter = 0.0, layouts = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
         headless_game::Enter();
@@ -64,6 +65,7 @@ void BM_IdleHour(benchmark::State& state) {
         harness->Step(kFramesPerSecond);
         const BigNumber goldBefore = UserData::Gold();
         rssBefore = ResidentKiB();
+        const long long layoutsBefore = engine::LayoutRebuilder::rebuildCount();
         state.ResumeTiming();
 
         // Caches fill in the first minutes (texts met for the first time); from the quarter
@@ -74,6 +76,7 @@ void BM_IdleHour(benchmark::State& state) {
 
         state.PauseTiming();
         rssAfter = ResidentKiB();
+        layouts = static_cast<double>(engine::LayoutRebuilder::rebuildCount() - layoutsBefore);
         const BigNumber earned = UserData::Gold() - goldBefore;
         const BigNumber expected =
             BigNumber(ConfigTable::枪械合成().Get(kGun).每5秒收益) * (2 * kCells * kSeconds);
@@ -94,6 +97,9 @@ void BM_IdleHour(benchmark::State& state) {
     state.counters["rss_quarter_KiB"] = rssQuarter;
     state.counters["rss_after_KiB"] = rssAfter;
     state.counters["frames"] = kSeconds * kFramesPerSecond;
+    // Layout roots laid out in the hour: only those that something changed (the income popups,
+    // the gold figures), by the frame or by the game's own immediate rebuilds.
+    state.counters["layouts"] = layouts;
 }
 BENCHMARK(BM_IdleHour)->Unit(benchmark::kMillisecond)->Iterations(1);
 
