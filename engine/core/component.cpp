@@ -1,8 +1,12 @@
 // Component: enabling, methods by name, invokes and routines.
 #include "engine/core/component.h"
 
+#include <typeinfo>
+#include <unordered_map>
+
 #include "engine/core/detail/world.h"
 #include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 #include "engine/log/debug.h"
 #include "engine/time/detail/invoke_scheduler.h"
 #include "engine/time/detail/routine_scheduler.h"
@@ -27,6 +31,7 @@ void Component::SetEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
     detail::World::Get().SyncComponent(this);
+    if (IsAlive()) gameObject_->transform()->OnComponentsChanged();
 }
 
 bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_->activeInHierarchy(); }
@@ -35,9 +40,28 @@ bool Component::CompareTag(std::string_view tag) const { return gameObject_->Com
 
 // The base versions of the per-frame hooks mark themselves unused, so that the walks skip the
 // component for that hook from then on.
-void Component::Update() { unusedHooks_ |= kUpdate; }
-void Component::LateUpdate() { unusedHooks_ |= kLateUpdate; }
-void Component::FixedUpdate() { unusedHooks_ |= kFixedUpdate; }
+void Component::Update() { MarkHookUnused(kUpdate); }
+void Component::LateUpdate() { MarkHookUnused(kLateUpdate); }
+void Component::FixedUpdate() { MarkHookUnused(kFixedUpdate); }
+
+namespace {
+// Unused hooks by class, keyed by the address of the class's type information.
+std::unordered_map<const std::type_info*, std::uint8_t>& UnusedByClass() {
+    static std::unordered_map<const std::type_info*, std::uint8_t> unused;
+    return unused;
+}
+}  // namespace
+
+void Component::MarkHookUnused(HookBit bit) {
+    unusedHooks_ |= bit;
+    UnusedByClass()[&typeid(*this)] |= bit;
+}
+
+std::uint8_t Component::UnusedHooksOfClass() const {
+    const auto& unused = UnusedByClass();
+    auto it = unused.find(&typeid(*this));
+    return it == unused.end() ? std::uint8_t{0} : it->second;
+}
 
 // ---- Methods by name -------------------------------------------------------------------
 

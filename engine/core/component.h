@@ -129,8 +129,13 @@ class Component : public Object {
     };
     const Method* FindMethod(std::string_view methodName) const;
 
-    // Hooks found to be the empty base versions are skipped from then on.
+    // Hooks found to be the empty base versions are skipped from then on. Whether a hook is the
+    // base version depends on the class alone, so what one component finds out holds for every
+    // component of its class, even those that never ran (on inactive objects).
     enum HookBit : std::uint8_t { kUpdate = 1, kLateUpdate = 2, kFixedUpdate = 4 };
+    void MarkHookUnused(HookBit bit);
+    // The hooks known to be the base versions for this component's class.
+    std::uint8_t UnusedHooksOfClass() const;
 
     GameObject* gameObject_ = nullptr;
     std::vector<Method> methods_;

@@ -37,6 +37,7 @@ Ref<GameObject> GameObject::Create(std::string name, std::unique_ptr<Transform> 
     go->activeInHierarchy_ = parent ? parent->gameObject()->activeInHierarchy_ : true;
     world.MarkStructureChanged();
     world.Sync(go);
+    if (parent && parent->IsAlive()) parent->OnChildrenChanged();
     return go;
 }
 
@@ -48,6 +49,9 @@ void GameObject::SetActive(bool value) {
     Transform* p = transform_->parent();
     RefreshActiveInHierarchy(p ? p->gameObject()->activeInHierarchy_ : true);
     detail::World::Get().Sync(this);
+    if (!IsAlive()) return;
+    transform_->OnActiveChanged();
+    if (Transform* parent = transform_->parent()) parent->OnChildrenChanged();
 }
 
 void GameObject::RefreshActiveInHierarchy(bool parentActive) {
@@ -61,9 +65,11 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->gameObject_ = this;
     components_.push_back(std::move(component));
+    ComponentsChanged();
     detail::World& world = detail::World::Get();
     world.MarkStructureChanged();
     world.SyncComponent(c);
+    if (IsAlive()) transform_->OnComponentsChanged();
 }
 
 Component* GameObject::GetComponentAt(int index) const {
@@ -78,18 +84,32 @@ Component* GameObject::FindComponent(Matcher match) const {
     return nullptr;
 }
 
+Component* GameObject::FindComponentCached(const std::type_info& type, Matcher match) const {
+    if (lookupsVersion_ != componentsVersion_) {
+        lookups_.clear();
+        lookupsVersion_ = componentsVersion_;
+    }
+    for (const Lookup& l : lookups_) {
+        if (l.type == &type) return l.found;
+    }
+    Component* found = FindComponent(match);
+    lookups_.push_back({&type, found});
+    return found;
+}
+
 void GameObject::CollectComponents(Matcher match, std::vector<Component*>& out) const {
     for (const auto& c : components_) {
         if (match(c.get()) && !c->destroyNotified_) out.push_back(c.get());
     }
 }
 
-Component* GameObject::FindInChildren(Matcher match, bool includeInactive) const {
+Component* GameObject::FindInChildren(const std::type_info& type, Matcher match,
+                                      bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return nullptr;
-    if (Component* c = FindComponent(match)) return c;
+    if (Component* c = FindComponentCached(type, match)) return c;
     for (int i = 0; i < transform_->childCount(); ++i) {
-        if (Component* c =
-                transform_->GetChild(i)->gameObject()->FindInChildren(match, includeInactive)) {
+        if (Component* c = transform_->GetChild(i)->gameObject()->FindInChildren(type, match,
+                                                                                 includeInactive)) {
             return c;
         }
     }
@@ -105,11 +125,12 @@ void GameObject::CollectInChildren(Matcher match, bool includeInactive,
     }
 }
 
-Component* GameObject::FindInParent(Matcher match, bool includeInactive) const {
+Component* GameObject::FindInParent(const std::type_info& type, Matcher match,
+                                    bool includeInactive) const {
     for (const Transform* t = transform_; t; t = t->parent()) {
         const GameObject* go = t->gameObject();
         if (!includeInactive && !go->activeInHierarchy_) continue;
-        if (Component* c = go->FindComponent(match)) return c;
+        if (Component* c = go->FindComponentCached(type, match)) return c;
     }
     return nullptr;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -65,10 +66,11 @@ class GameObject final : public Object {
         AttachComponent(std::unique_ptr<Component>(raw));
         return Ref<T>(raw);
     }
-    // The first component of type T on this object, or null.
+    // The first component of type T on this object, or null. The answer is kept per type until
+    // a component is added or removed, so asking again costs a few comparisons.
     template <typename T>
     Ref<T> GetComponent() const {
-        return Ref<T>(dynamic_cast<T*>(FindComponent(&Matches<T>)));
+        return Ref<T>(static_cast<T*>(FindComponentCached(typeid(T), &Matches<T>)));
     }
     template <typename T>
     std::vector<Ref<T>> GetComponents() const {
@@ -80,7 +82,7 @@ class GameObject final : public Object {
     // `includeInactive` (disabled components are found either way).
     template <typename T>
     Ref<T> GetComponentInChildren(bool includeInactive = false) const {
-        return Ref<T>(dynamic_cast<T*>(FindInChildren(&Matches<T>, includeInactive)));
+        return Ref<T>(static_cast<T*>(FindInChildren(typeid(T), &Matches<T>, includeInactive)));
     }
     template <typename T>
     std::vector<Ref<T>> GetComponentsInChildren(bool includeInactive = false) const {
@@ -88,13 +90,17 @@ class GameObject final : public Object {
         CollectInChildren(&Matches<T>, includeInactive, found);
         return Cast<T>(found);
     }
-    // This object, then its parents upwards; inactive objects are skipped unless asked.
+    // This object, then its parents upwards; inactive objects are skipped unless asked. Both
+    // finders use each object's answers by type, as GetComponent does.
     template <typename T>
     Ref<T> GetComponentInParent(bool includeInactive = false) const {
-        return Ref<T>(dynamic_cast<T*>(FindInParent(&Matches<T>, includeInactive)));
+        return Ref<T>(static_cast<T*>(FindInParent(typeid(T), &Matches<T>, includeInactive)));
     }
     int componentCount() const { return static_cast<int>(components_.size()); }
     Component* GetComponentAt(int index) const;
+    // Changes whenever a component is added, removed or starts being destroyed: lists kept per
+    // object (the interface's) compare it to know when to look again.
+    unsigned componentsVersion() const { return componentsVersion_; }
 
     // Finds an active object by name, or by a path of names such as "Canvas/Panel/Button" (a
     // leading "/" anchors the first name at a scene root). Hierarchy order decides between equal
@@ -126,17 +132,20 @@ class GameObject final : public Object {
     static std::vector<Ref<T>> Cast(const std::vector<Component*>& found) {
         std::vector<Ref<T>> out;
         out.reserve(found.size());
-        for (Component* c : found) out.emplace_back(dynamic_cast<T*>(c));
+        for (Component* c : found) out.emplace_back(static_cast<T*>(c));
         return out;
     }
     void AttachComponent(std::unique_ptr<Component> component);
     // Recomputes activeInHierarchy here and below after an own flag or the parent changed.
     void RefreshActiveInHierarchy(bool parentActive);
     Component* FindComponent(Matcher match) const;
+    Component* FindComponentCached(const std::type_info& type, Matcher match) const;
+    void ComponentsChanged() { ++componentsVersion_; }
     void CollectComponents(Matcher match, std::vector<Component*>& out) const;
-    Component* FindInChildren(Matcher match, bool includeInactive) const;
+    Component* FindInChildren(const std::type_info& type, Matcher match,
+                              bool includeInactive) const;
     void CollectInChildren(Matcher match, bool includeInactive, std::vector<Component*>& out) const;
-    Component* FindInParent(Matcher match, bool includeInactive) const;
+    Component* FindInParent(const std::type_info& type, Matcher match, bool includeInactive) const;
 
     std::string name_;
     std::string tag_ = "Untagged";
@@ -147,6 +156,14 @@ class GameObject final : public Object {
     Scene* scene_ = nullptr;
     std::size_t sceneSlot_ = 0;  // index in the scene's owner list
     std::vector<std::unique_ptr<Component>> components_;
+    unsigned componentsVersion_ = 0;
+    // GetComponent answers by type, valid while lookupsVersion_ matches componentsVersion_.
+    struct Lookup {
+        const std::type_info* type;
+        Component* found;
+    };
+    mutable std::vector<Lookup> lookups_;
+    mutable unsigned lookupsVersion_ = 0;
     std::shared_ptr<ObjectTemplate> template_;  // what built this object, for copies
 };
 

@@ -157,6 +157,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Vector3 worldScale = lossyScale();
 
     detail::World& world = detail::World::Get();
+    Transform* oldParent = parent_;
     DetachFromSiblings();
     parent_ = newParent;
     Scene* target = newParent ? newParent->gameObject()->scene_ : gameObject()->scene_;
@@ -172,6 +173,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
                                                    : true);
     world.MarkStructureChanged();
     OnParentChanged();
+    if (oldParent) oldParent->OnChildrenChanged();
+    if (parent_) parent_->OnChildrenChanged();
     world.Sync(gameObject());
 }
 
@@ -202,6 +205,7 @@ void Transform::SetSiblingIndex(int index) {
     int clamped = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + clamped, this);
     detail::World::Get().MarkStructureChanged();
+    if (parent_) parent_->OnChildrenChanged();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(SiblingList().size())); }

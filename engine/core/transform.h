@@ -82,11 +82,24 @@ class Transform : public Component {
     // when there is none.
     Transform* Find(std::string_view path) const;
 
+    // True for a RectTransform: the interface walks ask this of every object, and a flag is
+    // cheaper than a type test.
+    bool isRectTransform() const { return isRectTransform_; }
+
   protected:
     // Called after the parent changed (RectTransform lays itself out again).
     virtual void OnParentChanged() {}
+    // Called when a child was added, removed, moved among its siblings, turned on or off.
+    virtual void OnChildrenChanged() {}
+    // Called on the object whose own active flag was just changed.
+    virtual void OnActiveChanged() {}
+    // Called when a component of the object was added, removed, enabled or disabled.
+    virtual void OnComponentsChanged() {}
+
+    bool isRectTransform_ = false;
 
   private:
+    friend class Component;
     friend class GameObject;
     friend class Scene;
     friend class detail::World;

@@ -40,6 +40,8 @@ void Canvas::OnEnable() {
         Enabled().push_back(this);
     }
     FitToScreen();
+    // Layouts on a canvas that was off were left alone meanwhile.
+    LayoutRebuilder::MarkSubtreeForRebuild(rectTransform());
 }
 
 void Canvas::OnDisable() { std::erase(Enabled(), this); }
@@ -52,6 +54,12 @@ void Canvas::SetRenderMode(RenderMode mode) {
 void Canvas::SetScaleFactor(float factor) {
     scaleFactor_ = std::max(factor, 0.01f);
     FitToScreen();
+}
+
+void Canvas::SetReferencePixelsPerUnit(float value) {
+    if (value == referencePixelsPerUnit_) return;
+    referencePixelsPerUnit_ = value;
+    LayoutRebuilder::MarkSubtreeForRebuild(rectTransform());
 }
 
 Camera* Canvas::worldCamera() const { return worldCamera_.get(); }
@@ -108,6 +116,13 @@ void Canvas::ForceUpdateCanvases() {
         c->FitToScreen();
         if (RectTransform* rt = c->rectTransform()) LayoutRebuilder::RebuildSubtree(rt);
     }
+    // Everything on an enabled canvas is in place now, including what the passes marked.
+    LayoutRebuilder::ClearMarks();
+}
+
+int Canvas::UpdateCanvases() {
+    for (Canvas* c : RootCanvases()) c->FitToScreen();
+    return LayoutRebuilder::RebuildMarked();
 }
 
 }  // namespace engine

@@ -31,7 +31,8 @@ class Canvas : public Component {
     void SetScaleFactor(float factor);
     // Sprite pixels per canvas unit at a sprite's own pixels-per-unit (100 by default).
     float referencePixelsPerUnit() const { return referencePixelsPerUnit_; }
-    void SetReferencePixelsPerUnit(float value) { referencePixelsPerUnit_ = value; }
+    // Images report sizes through it, so changing it lays the canvas out again.
+    void SetReferencePixelsPerUnit(float value);
 
     // The camera the game keeps for its interface (it fits it to the screen). The interface is
     // drawn straight over the screen whatever the camera says, so nothing here reads it.
@@ -47,8 +48,12 @@ class Canvas : public Component {
     void FitToScreen();
 
     // Brings every enabled canvas up to date now: fits root canvases to the screen and lays out
-    // their layout groups and size fitters. Runs by itself once per frame before drawing.
+    // all their layout groups and size fitters, whether marked or not.
     static void ForceUpdateCanvases();
+    // What runs by itself once per frame before drawing: fits root canvases to the screen and
+    // lays out only the layouts marked since (see LayoutRebuilder). Answers how many layout roots
+    // were laid out; a frame in which nothing changed lays out none.
+    static int UpdateCanvases();
     // Enabled root canvases in drawing order (bottom first).
     static std::vector<Canvas*> RootCanvases();
 

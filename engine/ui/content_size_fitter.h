@@ -14,9 +14,9 @@ class ContentSizeFitter : public UIBehaviour, public ILayoutSelfController {
     ContentSizeFitter() { AddRole(kLayoutSelfController); }
 
     FitMode horizontalFit() const { return fit_[0]; }
-    void SetHorizontalFit(FitMode mode) { fit_[0] = mode; }
+    void SetHorizontalFit(FitMode mode) { SetLayoutProperty(fit_[0], mode); }
     FitMode verticalFit() const { return fit_[1]; }
-    void SetVerticalFit(FitMode mode) { fit_[1] = mode; }
+    void SetVerticalFit(FitMode mode) { SetLayoutProperty(fit_[1], mode); }
 
     void SetLayoutHorizontal() override { Fit(0); }
     void SetLayoutVertical() override { Fit(1); }

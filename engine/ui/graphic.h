@@ -43,10 +43,14 @@ class Graphic : public UIBehaviour {
     void CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha);
     void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
 
-    // Asks for the mesh to be built again before the next draw.
+    // Asks for the mesh to be built again before the next draw; SetAllDirty asks for the
+    // layout too (what the graphic reports as its size changed).
     void SetVerticesDirty() { verticesDirty_ = true; }
     void SetMaterialDirty() { verticesDirty_ = true; }
-    void SetAllDirty() { verticesDirty_ = true; }
+    void SetAllDirty() {
+        verticesDirty_ = true;
+        SetLayoutDirty();
+    }
 
     // The final test of a hit on this graphic: it must be active, and every raycast filter on
     // its object and on its parents (canvas groups and masks included) must accept the point.

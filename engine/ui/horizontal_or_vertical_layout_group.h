@@ -12,15 +12,15 @@ namespace engine {
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   public:
     float spacing() const { return spacing_; }
-    void SetSpacing(float value) { spacing_ = value; }
+    void SetSpacing(float value) { SetLayoutProperty(spacing_, value); }
     bool childForceExpandWidth() const { return forceExpand_[0]; }
-    void SetChildForceExpandWidth(bool value) { forceExpand_[0] = value; }
+    void SetChildForceExpandWidth(bool value) { SetLayoutProperty(forceExpand_[0], value); }
     bool childForceExpandHeight() const { return forceExpand_[1]; }
-    void SetChildForceExpandHeight(bool value) { forceExpand_[1] = value; }
+    void SetChildForceExpandHeight(bool value) { SetLayoutProperty(forceExpand_[1], value); }
     bool childControlWidth() const { return controlSize_[0]; }
-    void SetChildControlWidth(bool value) { controlSize_[0] = value; }
+    void SetChildControlWidth(bool value) { SetLayoutProperty(controlSize_[0], value); }
     bool childControlHeight() const { return controlSize_[1]; }
-    void SetChildControlHeight(bool value) { controlSize_[1] = value; }
+    void SetChildControlHeight(bool value) { SetLayoutProperty(controlSize_[1], value); }
 
   protected:
     HorizontalOrVerticalLayoutGroup() = default;

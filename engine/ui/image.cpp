@@ -87,8 +87,9 @@ void Image::SetSprite(std::shared_ptr<Sprite> sprite) {
     SetAllDirty();
 }
 void Image::SetType(Type type) {
+    if (type == type_) return;
     type_ = type;
-    SetVerticesDirty();
+    SetAllDirty();
 }
 void Image::SetPreserveAspect(bool value) {
     preserveAspect_ = value;

@@ -12,22 +12,22 @@ class LayoutElement : public UIBehaviour, public ILayoutElement, public ILayoutI
     LayoutElement() { AddRole(kLayoutElement); }
 
     bool ignoreLayout() const override { return ignoreLayout_; }
-    void SetIgnoreLayout(bool value) { ignoreLayout_ = value; }
+    void SetIgnoreLayout(bool value) { SetLayoutProperty(ignoreLayout_, value); }
     // -1 leaves a size to the other elements of the object.
     float minWidth() const override { return minWidth_; }
-    void SetMinWidth(float v) { minWidth_ = v; }
+    void SetMinWidth(float v) { SetLayoutProperty(minWidth_, v); }
     float minHeight() const override { return minHeight_; }
-    void SetMinHeight(float v) { minHeight_ = v; }
+    void SetMinHeight(float v) { SetLayoutProperty(minHeight_, v); }
     float preferredWidth() const override { return preferredWidth_; }
-    void SetPreferredWidth(float v) { preferredWidth_ = v; }
+    void SetPreferredWidth(float v) { SetLayoutProperty(preferredWidth_, v); }
     float preferredHeight() const override { return preferredHeight_; }
-    void SetPreferredHeight(float v) { preferredHeight_ = v; }
+    void SetPreferredHeight(float v) { SetLayoutProperty(preferredHeight_, v); }
     float flexibleWidth() const override { return flexibleWidth_; }
-    void SetFlexibleWidth(float v) { flexibleWidth_ = v; }
+    void SetFlexibleWidth(float v) { SetLayoutProperty(flexibleWidth_, v); }
     float flexibleHeight() const override { return flexibleHeight_; }
-    void SetFlexibleHeight(float v) { flexibleHeight_ = v; }
+    void SetFlexibleHeight(float v) { SetLayoutProperty(flexibleHeight_, v); }
     int layoutPriority() const override { return layoutPriority_; }
-    void SetLayoutPriority(int v) { layoutPriority_ = v; }
+    void SetLayoutPriority(int v) { SetLayoutProperty(layoutPriority_, v); }
 
   private:
     bool ignoreLayout_ = false;

@@ -17,11 +17,12 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
         auto* child = RectTransform::From(t->GetChild(i));
         if (!child || !child->gameObject()->activeInHierarchy()) continue;
         bool ignored = false;
-        GameObject* go = child->gameObject();
-        for (int k = 1; k < go->componentCount() && !ignored; ++k) {
-            Component* c = go->GetComponentAt(k);
-            auto* ignorer = dynamic_cast<ILayoutIgnorer*>(c);
-            ignored = ignorer && c->isActiveAndEnabled() && ignorer->ignoreLayout();
+        for (const RectTransform::LayoutPart& part : child->layoutParts()) {
+            if (part.ignorer && part.component->isActiveAndEnabled() &&
+                part.ignorer->ignoreLayout()) {
+                ignored = true;
+                break;
+            }
         }
         if (!ignored) rectChildren_.emplace_back(child);
     }

@@ -28,9 +28,9 @@ struct RectOffset {
 class LayoutGroup : public UIBehaviour, public ILayoutElement, public ILayoutGroup {
   public:
     RectOffset padding() const { return padding_; }
-    void SetPadding(RectOffset value) { padding_ = value; }
+    void SetPadding(RectOffset value) { SetLayoutProperty(padding_, value); }
     TextAnchor childAlignment() const { return childAlignment_; }
-    void SetChildAlignment(TextAnchor value) { childAlignment_ = value; }
+    void SetChildAlignment(TextAnchor value) { SetLayoutProperty(childAlignment_, value); }
 
     // Collects the children that take part; subclasses then compute their totals.
     void CalculateLayoutInputHorizontal() override;

@@ -1,33 +1,63 @@
-// LayoutRebuilder: the four passes over the tree below a layout root.
+// LayoutRebuilder: the four passes over the tree below a layout root, and the queue of marked
+// rectangles that the frame lays out before drawing.
 #include "engine/ui/layout_rebuilder.h"
 
+#include <algorithm>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/game_object.h"
-#include "engine/ui/detail/ui_components.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/layout_interfaces.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/ui_behaviour.h"
 
 namespace engine {
 
 namespace {
 
-template <typename T>
-void EnabledComponents(RectTransform* rect, std::vector<T*>& out) {
-    out.clear();
-    GameObject* go = rect->gameObject();
-    for (int i = 1; i < go->componentCount(); ++i) {
-        Component* c = go->GetComponentAt(i);
-        if (auto* t = dynamic_cast<T*>(c); t && c->isActiveAndEnabled()) out.push_back(t);
-    }
+using Part = RectTransform::LayoutPart;
+
+long long g_rebuilds = 0;
+
+struct MarkQueue {
+    std::vector<Ref<RectTransform>> layouts;
+    std::vector<Ref<RectTransform>> subtrees;
+};
+
+MarkQueue& Queue() {
+    static MarkQueue queue;
+    return queue;
 }
 
-bool HasLayoutGroup(RectTransform* rect) {
-    GameObject* go = rect->gameObject();
-    for (int i = 1; i < go->componentCount(); ++i) {
-        Component* c = go->GetComponentAt(i);
-        if (dynamic_cast<ILayoutGroup*>(c) && c->isActiveAndEnabled()) return true;
+// Marks of rectangles destroyed before any frame laid them out are dropped now and then, so the
+// queue cannot grow without a canvas taking it.
+constexpr std::size_t kPruneAt = 4096;
+
+void Prune(std::vector<Ref<RectTransform>>& list) {
+    if (list.size() >= kPruneAt)
+        std::erase_if(list, [](const Ref<RectTransform>& r) { return !r; });
+}
+
+bool Enabled(const Part& p) { return p.component->isActiveAndEnabled(); }
+
+bool HasElement(RectTransform* rect) {
+    for (const Part& p : rect->layoutParts()) {
+        if (p.element && Enabled(p)) return true;
+    }
+    return false;
+}
+
+bool HasGroup(const RectTransform* rect) {
+    if (!rect) return false;
+    for (const Part& p : rect->layoutParts()) {
+        if (p.group && Enabled(p)) return true;
+    }
+    return false;
+}
+
+bool HasController(RectTransform* rect) {
+    for (const Part& p : rect->layoutParts()) {
+        if (p.controller && Enabled(p)) return true;
     }
     return false;
 }
@@ -35,17 +65,16 @@ bool HasLayoutGroup(RectTransform* rect) {
 // Children first: a parent's totals depend on its children's sizes.
 void Calculate(RectTransform* rect, bool horizontal) {
     if (!rect) return;
-    std::vector<ILayoutElement*> elements;
-    EnabledComponents(rect, elements);
-    if (elements.empty() && !HasLayoutGroup(rect)) return;
+    if (!HasElement(rect) && !HasGroup(rect)) return;
     for (int i = 0; i < rect->childCount(); ++i) {
         Calculate(RectTransform::From(rect->GetChild(i)), horizontal);
     }
-    for (ILayoutElement* e : elements) {
+    for (const Part& p : rect->layoutParts()) {
+        if (!p.element || !Enabled(p)) continue;
         if (horizontal) {
-            e->CalculateLayoutInputHorizontal();
+            p.element->CalculateLayoutInputHorizontal();
         } else {
-            e->CalculateLayoutInputVertical();
+            p.element->CalculateLayoutInputVertical();
         }
     }
 }
@@ -53,18 +82,14 @@ void Calculate(RectTransform* rect, bool horizontal) {
 // Parents first: children are placed in their parent's final rectangle. Self-controllers
 // (fitters) go before the groups of the same object.
 void Control(RectTransform* rect, bool horizontal) {
-    if (!rect) return;
-    std::vector<ILayoutController*> controllers;
-    EnabledComponents(rect, controllers);
-    if (controllers.empty()) return;
+    if (!rect || !HasController(rect)) return;
     for (int pass = 0; pass < 2; ++pass) {
-        for (ILayoutController* c : controllers) {
-            bool self = dynamic_cast<ILayoutSelfController*>(c) != nullptr;
-            if (self != (pass == 0)) continue;
+        for (const Part& p : rect->layoutParts()) {
+            if (!p.controller || !Enabled(p) || p.selfController != (pass == 0)) continue;
             if (horizontal) {
-                c->SetLayoutHorizontal();
+                p.controller->SetLayoutHorizontal();
             } else {
-                c->SetLayoutVertical();
+                p.controller->SetLayoutVertical();
             }
         }
     }
@@ -73,34 +98,49 @@ void Control(RectTransform* rect, bool horizontal) {
     }
 }
 
-bool IsController(const UIBehaviour* b) {
-    return b->isActiveAndEnabled() && (b->HasRole(UIBehaviour::kLayoutGroup) ||
-                                       b->HasRole(UIBehaviour::kLayoutSelfController));
-}
-
 // A layout root has a controller while its parent has no group placing it.
 void FindRoots(RectTransform* rect, bool parentIsGroup, std::vector<RectTransform*>& roots) {
-    GameObject* go = rect->gameObject();
-    if (!go->activeInHierarchy()) return;
-    bool controller = false, group = false;
-    std::vector<UIBehaviour*> scratch;
-    for (UIBehaviour* b : detail::UiComponents(rect, scratch)) {
-        if (!IsController(b)) continue;
-        controller = true;
-        group = group || b->HasRole(UIBehaviour::kLayoutGroup);
-    }
-    if (controller && !parentIsGroup) roots.push_back(rect);
+    if (!rect->gameObject()->activeInHierarchy()) return;
+    bool group = HasGroup(rect);
+    if (!parentIsGroup && (group || HasController(rect))) roots.push_back(rect);
     for (int i = 0; i < rect->childCount(); ++i) {
-        if (auto* child = RectTransform::From(rect->GetChild(i))) {
-            FindRoots(child, group, roots);
-        }
+        if (auto* child = RectTransform::From(rect->GetChild(i))) FindRoots(child, group, roots);
     }
+}
+
+// The root in charge of a rectangle's layout: up through parents as long as a group places the
+// object, or null when no layout controls it at all.
+RectTransform* ResolveRoot(RectTransform* rect) {
+    if (!rect->gameObject()->activeInHierarchy()) return nullptr;
+    RectTransform* root = rect;
+    for (RectTransform* p = RectTransform::From(root->parent()); HasGroup(p);
+         p = RectTransform::From(p->parent())) {
+        root = p;
+    }
+    if (root == rect && !HasController(rect)) return nullptr;
+    return root;
+}
+
+// Only layouts on an enabled canvas (the outermost one above counts) are laid out each frame.
+bool OnEnabledCanvas(RectTransform* rect) {
+    Canvas* outermost = nullptr;
+    for (Transform* t = rect; t; t = t->parent()) {
+        if (Canvas* c = t->gameObject()->GetComponent<Canvas>().get()) outermost = c;
+    }
+    return outermost && outermost->isActiveAndEnabled();
+}
+
+int Depth(const Transform* t) {
+    int depth = 0;
+    for (const Transform* p = t->parent(); p; p = p->parent()) ++depth;
+    return depth;
 }
 
 }  // namespace
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* layoutRoot) {
     if (!layoutRoot) return;
+    ++g_rebuilds;
     Calculate(layoutRoot, true);
     Control(layoutRoot, true);
     Calculate(layoutRoot, false);
@@ -113,5 +153,75 @@ void LayoutRebuilder::RebuildSubtree(RectTransform* root) {
     FindRoots(root, false, roots);
     for (RectTransform* r : roots) ForceRebuildLayoutImmediate(r);
 }
+
+void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
+    if (!rect || rect->layoutQueued_) return;
+    rect->layoutQueued_ = true;
+    Prune(Queue().layouts);
+    Queue().layouts.emplace_back(rect);
+}
+
+void LayoutRebuilder::MarkSubtreeForRebuild(RectTransform* rect) {
+    if (!rect || rect->subtreeQueued_) return;
+    rect->subtreeQueued_ = true;
+    Prune(Queue().subtrees);
+    Queue().subtrees.emplace_back(rect);
+}
+
+int LayoutRebuilder::RebuildMarked() {
+    MarkQueue& queue = Queue();
+    std::unordered_set<RectTransform*> done;
+    int rebuilt = 0;
+    // Laying out one root may move rectangles of another (a root inside a branch it sizes);
+    // those are taken in a further round. A root is laid out once per call: what it marks on
+    // itself while being laid out is already in place.
+    constexpr int kRounds = 8;
+    for (int round = 0; round < kRounds; ++round) {
+        if (queue.layouts.empty() && queue.subtrees.empty()) break;
+        std::vector<Ref<RectTransform>> layouts, subtrees;
+        layouts.swap(queue.layouts);
+        subtrees.swap(queue.subtrees);
+        std::vector<RectTransform*> candidates;
+        for (const Ref<RectTransform>& ref : subtrees) {
+            RectTransform* rect = ref.get();
+            if (!rect) continue;
+            rect->subtreeQueued_ = false;
+            if (RectTransform* root = ResolveRoot(rect)) candidates.push_back(root);
+            FindRoots(rect, HasGroup(RectTransform::From(rect->parent())), candidates);
+        }
+        for (const Ref<RectTransform>& ref : layouts) {
+            RectTransform* rect = ref.get();
+            if (!rect) continue;
+            rect->layoutQueued_ = false;
+            if (RectTransform* root = ResolveRoot(rect)) candidates.push_back(root);
+        }
+        std::vector<RectTransform*> roots;
+        for (RectTransform* root : candidates) {
+            if (done.insert(root).second && OnEnabledCanvas(root)) roots.push_back(root);
+        }
+        std::stable_sort(
+            roots.begin(), roots.end(),
+            [](const RectTransform* a, const RectTransform* b) { return Depth(a) < Depth(b); });
+        for (RectTransform* root : roots) {
+            ForceRebuildLayoutImmediate(root);
+            ++rebuilt;
+        }
+    }
+    return rebuilt;
+}
+
+void LayoutRebuilder::ClearMarks() {
+    MarkQueue& queue = Queue();
+    for (const Ref<RectTransform>& ref : queue.layouts) {
+        if (ref) ref->layoutQueued_ = false;
+    }
+    for (const Ref<RectTransform>& ref : queue.subtrees) {
+        if (ref) ref->subtreeQueued_ = false;
+    }
+    queue.layouts.clear();
+    queue.subtrees.clear();
+}
+
+long long LayoutRebuilder::rebuildCount() { return g_rebuilds; }
 
 }  // namespace engine

@@ -15,13 +15,11 @@ using Property = float (ILayoutElement::*)() const;
 
 float GetLayoutProperty(const RectTransform* rect, Property property, float defaultValue) {
     if (!rect) return 0.0f;
-    GameObject* go = rect->gameObject();
     float value = defaultValue;
     int priority = -1000000;
-    for (int i = 1; i < go->componentCount(); ++i) {
-        Component* c = go->GetComponentAt(i);
-        auto* element = dynamic_cast<ILayoutElement*>(c);
-        if (!element || !c->isActiveAndEnabled()) continue;
+    for (const RectTransform::LayoutPart& part : rect->layoutParts()) {
+        ILayoutElement* element = part.element;
+        if (!element || !part.component->isActiveAndEnabled()) continue;
         int p = element->layoutPriority();
         if (p < priority) continue;
         float v = (element->*property)();

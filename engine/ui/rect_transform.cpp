@@ -5,6 +5,8 @@
 #include "engine/ui/rect_transform.h"
 
 #include "engine/core/game_object.h"
+#include "engine/ui/layout_interfaces.h"
+#include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/ui_behaviour.h"
 
 namespace engine {
@@ -14,7 +16,7 @@ Vector2 Xy(Vector3 v) { return {v.x, v.y}; }
 float& At(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 }  // namespace
 
-RectTransform::RectTransform() = default;
+RectTransform::RectTransform() { isRectTransform_ = true; }
 RectTransform::~RectTransform() = default;
 
 // ---- Frame upkeep ------------------------------------------------------------------------
@@ -62,6 +64,7 @@ bool RectTransform::SyncFrame() const {
     Vector2 size = Vector2::Scale(parentSize, anchorMax_ - anchorMin_) + sizeDelta_;
     bool changed = !synced_ || size != size_;
     size_ = size;
+    if (changed) LayoutRebuilder::MarkLayoutForRebuild(const_cast<RectTransform*>(this));
     reference_ = reference;
     syncedParentRaw_ = parent();
     syncedParent_ = Ref<Transform>(const_cast<Transform*>(syncedParentRaw_));
@@ -79,6 +82,7 @@ void RectTransform::PlaceAndPropagate(bool rectChanged) {
     Vector2 reference, parentSize;
     ParentFrame(reference, parentSize);
     Vector2 size = Vector2::Scale(parentSize, anchorMax_ - anchorMin_) + sizeDelta_;
+    if (size != size_) LayoutRebuilder::MarkLayoutForRebuild(this);
     rectChanged = rectChanged || size != size_;
     size_ = size;
     reference_ = reference;
@@ -103,7 +107,10 @@ void RectTransform::NotifyChildren() const {
     }
 }
 
-void RectTransform::OnParentChanged() { Refresh(); }
+void RectTransform::OnParentChanged() {
+    Refresh();
+    LayoutRebuilder::MarkLayoutForRebuild(this);
+}
 
 void RectTransform::ForceUpdateRectTransforms() { Refresh(); }
 
@@ -121,6 +128,7 @@ void RectTransform::SetAnchorMin(Vector2 value) {
         return;
     }
     anchorMin_ = value;
+    LayoutRebuilder::MarkLayoutForRebuild(this);
     PlaceAndPropagate(changed);
 }
 
@@ -131,6 +139,7 @@ void RectTransform::SetAnchorMax(Vector2 value) {
         return;
     }
     anchorMax_ = value;
+    LayoutRebuilder::MarkLayoutForRebuild(this);
     PlaceAndPropagate(changed);
 }
 
@@ -141,6 +150,7 @@ void RectTransform::SetPivot(Vector2 value) {
         return;
     }
     pivot_ = value;
+    LayoutRebuilder::MarkLayoutForRebuild(this);
     // The children's frame moves with the pivot even though the size stays.
     PlaceAndPropagate(true);
 }
@@ -250,24 +260,48 @@ void RectTransform::GetWorldCorners(Vector3 (&corners)[4]) const {
 
 // ---- Interface components ----------------------------------------------------------------
 
-const std::vector<UIBehaviour*>& RectTransform::uiBehaviours() const {
+void RectTransform::RefreshComponentLists() const {
     GameObject* go = gameObject();
-    int count = go ? go->componentCount() : 0;
-    bool valid = count == behaviourComponentCount_;
-    for (std::size_t i = 0; valid && i < behaviourRefs_.size(); ++i)
-        valid = behaviourRefs_[i].get();
-    if (valid) return behaviours_;
+    if (!go || (listsValid_ && listsVersion_ == go->componentsVersion())) return;
     behaviours_.clear();
-    behaviourRefs_.clear();
-    for (int i = 1; i < count; ++i) {
+    layoutParts_.clear();
+    for (int i = 1; i < go->componentCount(); ++i) {
         Component* c = go->GetComponentAt(i);
-        if (auto* b = dynamic_cast<UIBehaviour*>(c)) {
-            behaviours_.push_back(b);
-            behaviourRefs_.emplace_back(c);
-        }
+        if (auto* b = dynamic_cast<UIBehaviour*>(c)) behaviours_.push_back(b);
+        LayoutPart part{c,
+                        dynamic_cast<ILayoutElement*>(c),
+                        dynamic_cast<ILayoutController*>(c),
+                        dynamic_cast<ILayoutIgnorer*>(c),
+                        false,
+                        false};
+        part.selfController = dynamic_cast<ILayoutSelfController*>(c) != nullptr;
+        part.group = dynamic_cast<ILayoutGroup*>(c) != nullptr;
+        if (part.element || part.controller || part.ignorer) layoutParts_.push_back(part);
     }
-    behaviourComponentCount_ = count;
+    listsVersion_ = go->componentsVersion();
+    listsValid_ = true;
+}
+
+const std::vector<UIBehaviour*>& RectTransform::uiBehaviours() const {
+    RefreshComponentLists();
     return behaviours_;
 }
+
+const std::vector<RectTransform::LayoutPart>& RectTransform::layoutParts() const {
+    RefreshComponentLists();
+    return layoutParts_;
+}
+
+// ---- Layout upkeep ---------------------------------------------------------------------
+
+void RectTransform::OnChildrenChanged() { LayoutRebuilder::MarkLayoutForRebuild(this); }
+
+void RectTransform::OnActiveChanged() {
+    // A branch that comes on may hold layouts that changed while it was off. (One that goes off
+    // only matters to its parent, which hears of it as a change of its children.)
+    if (gameObject()->activeInHierarchy()) LayoutRebuilder::MarkSubtreeForRebuild(this);
+}
+
+void RectTransform::OnComponentsChanged() { LayoutRebuilder::MarkLayoutForRebuild(this); }
 
 }  // namespace engine

@@ -3,7 +3,6 @@
 // anchored position (pivot relative to the anchors) and a size delta (size beyond the anchors).
 #pragma once
 
-#include <typeinfo>
 #include <vector>
 
 #include "engine/core/math/rect.h"
@@ -14,6 +13,10 @@
 
 namespace engine {
 
+class Component;
+class ILayoutController;
+class ILayoutElement;
+class ILayoutIgnorer;
 class UIBehaviour;
 
 class RectTransform : public Transform {
@@ -65,16 +68,27 @@ class RectTransform : public Transform {
     // The transform as a RectTransform, or null when it is a plain Transform. Cheaper than a
     // dynamic cast; the interface walks call it for every object.
     static RectTransform* From(Transform* t) {
-        return t && typeid(*t) == typeid(RectTransform) ? static_cast<RectTransform*>(t) : nullptr;
+        return t && t->isRectTransform() ? static_cast<RectTransform*>(t) : nullptr;
     }
     static const RectTransform* From(const Transform* t) {
-        return t && typeid(*t) == typeid(RectTransform) ? static_cast<const RectTransform*>(t)
-                                                        : nullptr;
+        return t && t->isRectTransform() ? static_cast<const RectTransform*>(t) : nullptr;
     }
 
     // The interface components on this object, in component order. Kept between calls and found
     // again when a component was added or removed.
     const std::vector<UIBehaviour*>& uiBehaviours() const;
+
+    // The components of this object that take part in layout, in component order, each with
+    // the roles it plays. Kept like uiBehaviours.
+    struct LayoutPart {
+        Component* component;
+        ILayoutElement* element;        // sizes it reports, or null
+        ILayoutController* controller;  // sizes or places something, or null
+        ILayoutIgnorer* ignorer;        // may take the object out of its parent's group, or null
+        bool selfController;            // sizes its own rectangle (runs before the groups)
+        bool group;                     // places the children
+    };
+    const std::vector<LayoutPart>& layoutParts() const;
 
     // Brings the local position up to date with the parent's rectangle now. Every accessor does
     // this by itself; it exists for code that reads the plain Transform right after a change.
@@ -82,6 +96,10 @@ class RectTransform : public Transform {
 
   protected:
     void OnParentChanged() override;
+    // Each of these asks for the layout around this object to be built again before drawing.
+    void OnChildrenChanged() override;
+    void OnActiveChanged() override;
+    void OnComponentsChanged() override;
 
   private:
     // The point of the parent's rectangle (in the parent's space) that the anchored position
@@ -110,9 +128,18 @@ class RectTransform : public Transform {
     mutable const Transform* syncedParentRaw_ = nullptr;
     mutable bool synced_ = false;
 
+    // Finds the component lists again when the object's components changed.
+    void RefreshComponentLists() const;
+
     mutable std::vector<UIBehaviour*> behaviours_;
-    mutable std::vector<Ref<Component>> behaviourRefs_;
-    mutable int behaviourComponentCount_ = -1;
+    mutable std::vector<LayoutPart> layoutParts_;
+    mutable unsigned listsVersion_ = 0;
+    mutable bool listsValid_ = false;
+
+    // Set while the layout of this rectangle waits in the rebuild queue (the queue's own flags).
+    friend class LayoutRebuilder;
+    bool layoutQueued_ = false;
+    bool subtreeQueued_ = false;
 };
 
 }  // namespace engine

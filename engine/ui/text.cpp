@@ -10,26 +10,37 @@
 
 namespace engine {
 
+// Each of these changes the text's preferred size, so its layout is marked too.
 void Text::SetText(std::string value) {
     if (value == text_) return;
     text_ = std::move(value);
-    SetVerticesDirty();
+    SetAllDirty();
 }
 void Text::SetFontSize(int size) {
-    fontSize_ = size < 1 ? 1 : size;
-    SetVerticesDirty();
+    size = size < 1 ? 1 : size;
+    if (size == fontSize_) return;
+    fontSize_ = size;
+    SetAllDirty();
 }
 void Text::SetFontStyle(FontStyle style) {
+    if (style == fontStyle_) return;
     fontStyle_ = style;
-    SetVerticesDirty();
+    SetAllDirty();
 }
 void Text::SetSupportRichText(bool value) {
+    if (value == supportRichText_) return;
     supportRichText_ = value;
-    SetVerticesDirty();
+    SetAllDirty();
 }
 void Text::SetHorizontalOverflow(HorizontalWrapMode mode) {
+    if (mode == horizontalOverflow_) return;
     horizontalOverflow_ = mode;
-    SetVerticesDirty();
+    SetAllDirty();
+}
+void Text::SetLineSpacing(float value) {
+    if (value == lineSpacing_) return;
+    lineSpacing_ = value;
+    SetAllDirty();
 }
 
 const std::vector<TextLine>& Text::Layout(Cache& cache, bool wrap, float width) const {

@@ -38,7 +38,7 @@ class Text : public MaskableGraphic, public ILayoutElement {
     VerticalWrapMode verticalOverflow() const { return verticalOverflow_; }
     void SetVerticalOverflow(VerticalWrapMode mode) { verticalOverflow_ = mode; }
     float lineSpacing() const { return lineSpacing_; }
-    void SetLineSpacing(float value) { lineSpacing_ = value; }
+    void SetLineSpacing(float value);
 
     // Layout: preferred width is the widest line without wrapping, preferred height the height
     // of the lines wrapped at the current width.

@@ -24,10 +24,20 @@ class UIBehaviour : public Component {
     bool IsActive() const { return isActiveAndEnabled(); }
     std::uint8_t uiRoles() const { return roles_; }
     bool HasRole(Role role) const { return (roles_ & role) != 0; }
+    // Asks for the layout this object belongs to to be built again before the next drawing
+    // (after a change of what it reports or how it places things).
+    void SetLayoutDirty();
 
   protected:
     UIBehaviour() = default;
     void AddRole(Role role) { roles_ = static_cast<std::uint8_t>(roles_ | role); }
+    // Writes a setting that the layout depends on and marks the layout when it changed.
+    template <typename T>
+    void SetLayoutProperty(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        SetLayoutDirty();
+    }
 
   private:
     std::uint8_t roles_ = 0;

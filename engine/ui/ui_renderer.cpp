@@ -61,7 +61,9 @@ void UIRenderer::Visit(RenderDevice& device, Transform* t, const detail::UiMatri
 }
 
 void UIRenderer::Draw(RenderDevice& device) {
-    Canvas::ForceUpdateCanvases();
+    // Normally the frame laid out what changed already and this finds nothing to do; a draw
+    // outside the frame loop still sees its layout in place.
+    Canvas::UpdateCanvases();
     int total = 0;
     for (Canvas* canvas : Canvas::RootCanvases()) {
         Transform* t = canvas->transform();

@@ -209,6 +209,7 @@ void World::RebuildUpdateLists() {
     for (GameObject* go : objects) {
         for (const auto& owned : go->components_) {
             Component* c = owned.get();
+            c->unusedHooks_ |= c->UnusedHooksOfClass();
             if (!(c->unusedHooks_ & Component::kFixedUpdate)) passLists_[0].push_back(c);
             if (!(c->unusedHooks_ & Component::kUpdate)) passLists_[1].push_back(c);
             if (!(c->unusedHooks_ & Component::kLateUpdate)) passLists_[2].push_back(c);
@@ -328,6 +329,7 @@ void World::ProcessDestroys() {
 void World::NotifyDestroy(Component* c) {
     if (c->destroyNotified_) return;
     c->destroyNotified_ = true;
+    c->gameObject_->ComponentsChanged();
     if (c->enableNotified_) {
         c->enableNotified_ = false;
         Call(c, &Component::OnDisable, "OnDisable");
@@ -373,8 +375,10 @@ void World::DestroyObjectNow(GameObject* root) {
         for (const auto& c : go->components_) ForgetComponent(c.get());
         go->life_->alive = false;
     }
+    Transform* parent = root->transform()->parent_;
     root->transform()->DetachFromSiblings();
     root->transform()->parent_ = nullptr;
+    if (parent) parent->OnChildrenChanged();
     // Free children before parents so no transform points at a freed parent meanwhile.
     std::vector<std::unique_ptr<GameObject>> freed;
     for (GameObject* go : objects) freed.push_back(go->scene_->Release(go));
@@ -396,7 +400,9 @@ void World::DestroyComponentNow(Component* c) {
             break;
         }
     }
+    go->ComponentsChanged();
     updateListDirty_ = true;
+    go->transform()->OnComponentsChanged();
 }
 
 void World::MoveSubtreeToScene(GameObject* root, Scene& scene) {

@@ -21,7 +21,7 @@ void UiFrameHooks::EnsureInstalled() {
     if (installed) return;
     installed = true;
     g_inputConnection = Engine::Hook(FramePhase::Input).Subscribe(ProcessEvents);
-    Engine::Hook(FramePhase::Render).Subscribe([] { Canvas::ForceUpdateCanvases(); });
+    Engine::Hook(FramePhase::Render).Subscribe([] { Canvas::UpdateCanvases(); });
 }
 
 void UiFrameHooks::MoveEventsToEndOfInput() {

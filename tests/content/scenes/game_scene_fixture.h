@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "content/content.h"
+#include "content/testing/headless_game.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
@@ -49,29 +50,8 @@ using engine::Vector3;
 
 class GameSceneTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        engine::Screen::SetSize(1080, 2160);
-        UserData::Reset();
-        UIMain::IsShowPanel = false;
-        engine::Application::SetPlatformForTesting(engine::RuntimePlatform::LinuxPlayer);
-        engine::Application::SetSystemLanguageForTesting(engine::SystemLanguage::English);
-        engine::JavaBridge::Reset();
-        const std::int64_t ticks = engine::WallClock::FromDateTime(2024, 3, 5, 12);
-        engine::WallClock::SetNowProvider([ticks] { return ticks; });
-        RegisterContent();
-    }
-
-    void TearDown() override {
-        engine::Engine::Reset();
-        UserData::OnLevelUp = nullptr;
-        UIMain::IsShowPanel = false;
-        engine::WallClock::SetNowProvider({});
-        engine::Application::SetPlatformForTesting(std::nullopt);
-        engine::Application::SetSystemLanguageForTesting(std::nullopt);
-        engine::JavaBridge::Reset();
-        engine::SceneManager::ClearRegistry();
-        engine::Resources::Clear();
-    }
+    void SetUp() override { headless_game::Enter(); }
+    void TearDown() override { headless_game::Leave(); }
 
     // A player past the tutorial whose grid holds these guns (the rest of the save as new).
     static void ReturningPlayer(const std::vector<int>& guns, int guide = 5) {

@@ -95,6 +95,37 @@ TEST(Hierarchy, ComponentFindersFollowHierarchyOrderAndActivity) {
     EXPECT_EQ(t.canvas->GetComponent<Transform>().get(), t.canvas->transform());
 }
 
+TEST(Hierarchy, GetComponentFollowsComponentsAddedAndDestroyed) {
+    Harness h;
+    Ref<GameObject> go;
+    h.LoadScene([&] { go = GameObject::Create("Thing"); });
+    // Asked before there is one, then again after one was added: the earlier answer is not kept.
+    EXPECT_EQ(go->GetComponent<Marker>(), nullptr);
+    Ref<Marker> first = go->AddComponent<Marker>(1);
+    Ref<Marker> second = go->AddComponent<Marker>(2);
+    EXPECT_EQ(go->GetComponent<Marker>()->id, 1);
+    EXPECT_EQ(go->GetComponent<engine::Component>().get(), go->transform()) << "the first";
+
+    // While being destroyed a component is no longer found, from its own OnDestroy too.
+    test::Journal journal;
+    Ref<test::Recorder> recorder = go->AddComponent<test::Recorder>(&journal, "recorder");
+    EXPECT_EQ(go->GetComponent<test::Recorder>(), recorder);
+    int seenInOnDestroy = -1;
+    recorder->onDestroy = [&] {
+        seenInOnDestroy = go->GetComponent<test::Recorder>() ? 1 : 0;
+        EXPECT_EQ(go->GetComponent<Marker>(), nullptr) << "destroyed in the same frame";
+    };
+    engine::Object::Destroy(first.get());
+    engine::Object::Destroy(second.get());
+    engine::Object::Destroy(recorder.get());
+    EXPECT_EQ(go->GetComponent<Marker>()->id, 1) << "destruction waits for the end of the frame";
+    h.Step();
+    EXPECT_EQ(seenInOnDestroy, 0);
+    EXPECT_EQ(go->GetComponent<Marker>(), nullptr);
+    EXPECT_EQ(go->GetComponent<test::Recorder>(), nullptr);
+    EXPECT_EQ(go->GetComponent<Transform>().get(), go->transform());
+}
+
 TEST(Hierarchy, SiblingOrderAndReparenting) {
     Harness h;
     Tree t;

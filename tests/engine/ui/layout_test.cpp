@@ -1,13 +1,17 @@
 // Layout groups and size fitters: rows and columns with padding, spacing, alignment, size
 // control and expansion; children that are inactive or ignore layout; a fitter that sizes a group
-// around a text (the income popup's shape); the immediate rebuild and the per-frame one.
+// around a text (the income popup's shape); the immediate rebuild and the per-frame one, which
+// lays out only what changed.
 #include <gtest/gtest.h>
 
+#include "engine/render/render_device.h"
 #include "engine/ui/content_size_fitter.h"
 #include "engine/ui/horizontal_layout_group.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/layout_rebuilder.h"
+#include "engine/ui/layout_utility.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_renderer.h"
 #include "engine/ui/vertical_layout_group.h"
 #include "ui_test_support.h"
 
@@ -152,6 +156,142 @@ TEST_F(Layout, AFitterSizesAGroupAroundItsTextEveryFrameOrAtOnce) {
     int layouts = text->layoutCount();
     harness.Step(3);
     EXPECT_EQ(text->layoutCount(), layouts);
+}
+
+// A column of two rows and a hidden third, and beside it the income popup (a row fitted to its
+// text), both already laid out.
+class FrameLayout : public Layout {
+  protected:
+    void SetUp() override {
+        Layout::SetUp();
+        column = MakeGroup<VerticalLayoutGroup>(Vector2(200, 600));
+        column->SetChildForceExpandHeight(false);
+        a = Child("A", {0, 0}, 200);
+        b = Child("B", {0, 0}, 200);
+        c = Child("C", {0, 0}, 200);
+        for (RectTransform* rt : {a, b, c}) {
+            rt->gameObject()->GetComponent<LayoutElement>()->SetPreferredHeight(100);
+        }
+        c->gameObject()->SetActive(false);
+        popup = Box("Popup", nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 60});
+        auto row = popup->gameObject()->AddComponent<HorizontalLayoutGroup>();
+        row->SetPadding({12, 12, 0, 0});
+        row->SetChildForceExpandWidth(false);
+        popup->gameObject()->AddComponent<ContentSizeFitter>()->SetHorizontalFit(
+            ContentSizeFitter::FitMode::PreferredSize);
+        RectTransform* label = Box("Label", popup, {0, 0}, {0, 0}, {0.5f, 0.5f}, {0, 0}, {10, 10});
+        text = label->gameObject()->AddComponent<Text>();
+        text->SetFontSize(36);
+        text->SetHorizontalOverflow(Text::HorizontalWrapMode::Overflow);
+        text->SetText("+25");
+        harness.Step();
+    }
+
+    // The column's active children fill its width inside the padding and stack down from its
+    // top at their preferred heights; the popup is as wide as its text and its padding (and as
+    // high as the text once it fits its height too).
+    void ExpectLaidOut() const {
+        const Rect group = World(groupRect);
+        const RectOffset pad = column->padding();
+        float top = group.yMax() - static_cast<float>(pad.top);
+        for (int i = 0; i < groupRect->childCount(); ++i) {
+            auto* child = RectTransform::From(groupRect->GetChild(i));
+            if (!child->gameObject()->activeInHierarchy()) continue;
+            const float height = LayoutUtility::GetPreferredSize(child, 1);
+            ExpectRect(child, group.xMin() + static_cast<float>(pad.left), top - height,
+                       group.xMax() - static_cast<float>(pad.right), top);
+            top -= height;
+        }
+        EXPECT_NEAR(popup->rect().width, text->preferredWidth() + 24, 1e-3f);
+        if (popup->gameObject()->GetComponent<ContentSizeFitter>()->verticalFit() ==
+            ContentSizeFitter::FitMode::PreferredSize) {
+            EXPECT_NEAR(popup->rect().height, text->preferredHeight(), 1e-3f);
+        }
+    }
+
+    Ref<VerticalLayoutGroup> column;
+    RectTransform *a = nullptr, *b = nullptr, *c = nullptr, *popup = nullptr;
+    Ref<Text> text;
+};
+
+TEST_F(FrameLayout, AnIdleFrameLaysOutNothingAndEachChangeIsInPlaceInItsFrame) {
+    ExpectLaidOut();
+    long long count = LayoutRebuilder::rebuildCount();
+    harness.Step(3);
+    EXPECT_EQ(LayoutRebuilder::rebuildCount(), count) << "nothing changed";
+
+    // Moving a rectangle, scaling it or recolouring a graphic leaves every size as it was.
+    popup->SetAnchoredPosition({0, 40});
+    popup->SetLocalScale({1.2f, 1.2f, 1});
+    text->SetColor(Color(1, 1, 0, 1));
+    harness.Step();
+    EXPECT_EQ(LayoutRebuilder::rebuildCount(), count) << "nothing that layout reads changed";
+
+    RectTransform* d = nullptr;
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } cases[] = {
+        {"size delta",
+         [&] {
+             groupRect->SetSizeDelta({300, 600});
+         }},
+        {"anchors",
+         [&] {
+             groupRect->SetAnchorMax({0.25f, 0});
+         }},
+        {"text", [&] { text->SetText("+25.5M<color=#ffff00> x<size=42>2</size></color>"); }},
+        {"child added",
+         [&] {
+             d = Child("D", {0, 0}, 200);
+         }},
+        {"child removed", [&] { d->SetParent(canvasRect()); }},
+        {"child activated", [&] { c->gameObject()->SetActive(true); }},
+        {"child deactivated", [&] { a->gameObject()->SetActive(false); }},
+        {"child moved among its siblings", [&] { c->SetAsFirstSibling(); }},
+        {"layout element",
+         [&] { b->gameObject()->GetComponent<LayoutElement>()->SetPreferredHeight(150); }},
+        {"layout element disabled",
+         [&] { c->gameObject()->GetComponent<LayoutElement>()->SetEnabled(false); }},
+        {"group setting",
+         [&] {
+             column->SetPadding({10, 10, 50, 0});
+         }},
+        {"fitter setting",
+         [&] {
+             popup->gameObject()->GetComponent<ContentSizeFitter>()->SetVerticalFit(
+                 ContentSizeFitter::FitMode::PreferredSize);
+         }},
+    };
+    for (const auto& change : cases) {
+        SCOPED_TRACE(change.name);
+        count = LayoutRebuilder::rebuildCount();
+        change.change();
+        harness.Step();
+        EXPECT_GT(LayoutRebuilder::rebuildCount(), count);
+        ExpectLaidOut();
+        count = LayoutRebuilder::rebuildCount();
+        harness.Step(2);
+        EXPECT_EQ(LayoutRebuilder::rebuildCount(), count) << "settled after one frame";
+    }
+}
+
+TEST_F(FrameLayout, DrawingLaysOutWhatChangedFirstAndTheFrameDoesNotRepeatIt) {
+    auto device = RenderDevice::CreateOffscreen(1080, 2160, 108, 216);
+    text->SetText("+1.5K");
+    long long count = LayoutRebuilder::rebuildCount();
+    UIRenderer::Draw(*device);
+    EXPECT_EQ(LayoutRebuilder::rebuildCount(), count + 1) << "the popup alone";
+    ExpectLaidOut();
+    harness.Step();
+    UIRenderer::Draw(*device);
+    EXPECT_EQ(LayoutRebuilder::rebuildCount(), count + 1);
+
+    // An explicit update still lays out everything, and leaves nothing for the frame.
+    Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(LayoutRebuilder::rebuildCount(), count + 3) << "the column and the popup";
+    harness.Step();
+    EXPECT_EQ(LayoutRebuilder::rebuildCount(), count + 3);
 }
 
 }  // namespace
