@@ -125,13 +125,15 @@ Rig BuildRig(engine::Transform* sceneRoot, const battle_scene::Hud& hud,
 
 }  // namespace
 
-void BuildBattle(engine::Transform* sceneRoot, engine::Transform* canvas) {
+Battle BuildBattle(engine::Transform* sceneRoot, engine::Transform* canvas) {
     // The view's tilt measures the canvas when it wakes, which can be before the canvas has
     // fitted itself to the screen (the battle stands before the interface); fit it now.
     if (Ref<engine::Canvas> c = canvas->GetComponent<engine::Canvas>()) c->FitToScreen();
     engine::Transform* nodes = battle_scene::BuildWorld(sceneRoot);
     const battle_scene::Hud hud = battle_scene::BuildHud(canvas);
-    battle_scene::BuildPanels(canvas);
+    Battle battle;
+    battle.panels = battle_scene::BuildPanels(canvas);
+    battle.gunShowPoint = hud.rayNode;
     const Rig rig = BuildRig(sceneRoot, hud, canvas);
 
     Ref<GameObject> managerObject = GameObject::Create(LevelManager::kObjectName, sceneRoot);
@@ -161,4 +163,5 @@ void BuildBattle(engine::Transform* sceneRoot, engine::Transform* canvas) {
         hud.resetTargetsButton->onClick += [player] {
             if (player) player->ResetTargets();
         };
+    return battle;
 }

@@ -11,17 +11,36 @@ class GameObject;
 class RectTransform;
 class Transform;
 }  // namespace engine
+class BattleFailedPanel;
+class BattleVictoryPanel;
 class BulletPanel;
+class CountdownPanel;
 class CrossHair;
 class FightPanel;
+class PausePanel;
+
+// The screens over a running battle, which UIMain opens.
+struct BattlePanels {
+    engine::Ref<PausePanel> pause;
+    engine::Ref<CountdownPanel> countdown;
+    engine::Ref<BattleFailedPanel> failed;
+    engine::Ref<BattleVictoryPanel> victory;
+};
+
+// What the battle gives the rest of the game scene to wire.
+struct Battle {
+    BattlePanels panels;
+    // The point of the main screen where the turntable gun stands; the game scene places it
+    // among the main page's parts.
+    engine::Ref<engine::RectTransform> gunShowPoint;
+};
 
 // Builds the battle objects under `sceneRoot` (3D world; null puts them at the scene's roots) and
 // `canvas` (the game scene's canvas, which must be named "Canvas": the crosshair, the white flash
 // and the floating words look it up by that name). Call once while the game scene is being built.
 // The battle's listeners subscribe to UIMain in their Start, so build the battle before the object
-// that carries UIMain. The panels UIMain opens are named after its fields: "PausePanel",
-// "CountdownPanel", "BattleFailedPanel" and "BattleVictoryPanel".
-void BuildBattle(engine::Transform* sceneRoot, engine::Transform* canvas);
+// that carries UIMain, then hand UIMain the panels of the answer.
+Battle BuildBattle(engine::Transform* sceneRoot, engine::Transform* canvas);
 
 // The parts BuildBattle is made of, one file each.
 namespace battle_scene {
@@ -48,7 +67,7 @@ struct Hud {
 // `canvas`.
 Hud BuildHud(engine::Transform* canvas);
 // The pause menu and the three result screens, under a "BattlePanels" rectangle.
-void BuildPanels(engine::Transform* canvas);
+BattlePanels BuildPanels(engine::Transform* canvas);
 // The ground, the walls, the light and the wave location nodes; answers the nodes' parent.
 engine::Transform* BuildWorld(engine::Transform* sceneRoot);
 

@@ -95,7 +95,7 @@ Ref<engine::Toggle> Switch(engine::Transform* parent, const std::string& name,
     return toggle;
 }
 
-void BuildPause(engine::Transform* parent) {
+Ref<PausePanel> BuildPause(engine::Transform* parent) {
     ui::PanelFrame frame = ui::MakePanelFrame("PausePanel", parent, {880, 1040}, "UI_暂停");
     Ref<PausePanel> panel = frame.root->gameObject()->AddComponent<PausePanel>();
     panel->m_PanelContent = frame.content;
@@ -115,9 +115,10 @@ void BuildPause(engine::Transform* parent) {
                                            UiColor::Orange, "UI_退出本局", 52)
                                 .button;
     frame.root->gameObject()->SetActive(false);
+    return panel;
 }
 
-void BuildCountdown(engine::Transform* parent) {
+Ref<CountdownPanel> BuildCountdown(engine::Transform* parent) {
     Ref<engine::Image> veil;
     engine::RectTransform* rect = Screen("CountdownPanel", parent, &veil);
     Ref<CountdownPanel> panel = rect->gameObject()->AddComponent<CountdownPanel>();
@@ -146,9 +147,10 @@ void BuildCountdown(engine::Transform* parent) {
     panel->m_AdBtnRT = ad.rect;
     panel->m_AdGroup = Group(ad.rect);
     panel->m_CountdownSound = Clip("countdown_tick");
+    return panel;
 }
 
-void BuildFailed(engine::Transform* parent) {
+Ref<BattleFailedPanel> BuildFailed(engine::Transform* parent) {
     Ref<engine::Image> veil;
     engine::RectTransform* rect = Screen("BattleFailedPanel", parent, &veil);
     Ref<BattleFailedPanel> panel = rect->gameObject()->AddComponent<BattleFailedPanel>();
@@ -170,6 +172,7 @@ void BuildFailed(engine::Transform* parent) {
         ui::MakeButton("QuitBtn", close, ui::kCentre, {}, {560, 130}, UiColor::Blue, "UI_返回", 52)
             .button;
     panel->m_AudioClip = Clip("failure");
+    return panel;
 }
 
 // The gold and the diamond reward rows: an icon each (the start of its burst) and "+" and the
@@ -229,7 +232,7 @@ Ref<UIRandomPower> BuildRoll(engine::Transform* parent) {
     return roll;
 }
 
-void BuildVictory(engine::Transform* parent) {
+Ref<BattleVictoryPanel> BuildVictory(engine::Transform* parent) {
     Ref<engine::Image> veil;
     engine::RectTransform* rect = Screen("BattleVictoryPanel", parent, &veil);
     Ref<BattleVictoryPanel> panel = rect->gameObject()->AddComponent<BattleVictoryPanel>();
@@ -270,16 +273,19 @@ void BuildVictory(engine::Transform* parent) {
         ui::MakeButton("CloseBtn", close, ui::kCentre, {}, {460, 120}, UiColor::Grey, "UI_返回", 48)
             .button;
     panel->m_AudioClip = Clip("victory");
+    return panel;
 }
 
 }  // namespace
 
-void BuildPanels(engine::Transform* canvas) {
+BattlePanels BuildPanels(engine::Transform* canvas) {
     engine::RectTransform* root = ui::Fill("BattlePanels", canvas);
-    BuildPause(root);
-    BuildCountdown(root);
-    BuildFailed(root);
-    BuildVictory(root);
+    BattlePanels panels;
+    panels.pause = BuildPause(root);
+    panels.countdown = BuildCountdown(root);
+    panels.failed = BuildFailed(root);
+    panels.victory = BuildVictory(root);
+    return panels;
 }
 
 }  // namespace battle_scene

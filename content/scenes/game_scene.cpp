@@ -7,8 +7,6 @@
 // main page, the battle's display and result screens, the main screen's panels, the top bar
 // (coins fly into it over the panels and results), the free-gun overlay, the tutorial, the black
 // mask of the return from a battle and the toasts on top.
-#include <string_view>
-
 #include "content/scenes/battle_builder.h"
 #include "content/scenes/main_screen_builder.h"
 #include "content/scenes/scenes.h"
@@ -44,25 +42,8 @@ namespace {
 using engine::GameObject;
 using engine::Ref;
 
-// The first object of that name at any depth under `root`, active or not.
-engine::Transform* FindDeep(engine::Transform* root, std::string_view name) {
-    for (int i = 0; i < root->childCount(); ++i) {
-        engine::Transform* child = root->GetChild(i);
-        if (child->gameObject()->name() == name) return child;
-        if (engine::Transform* found = FindDeep(child, name)) return found;
-    }
-    return nullptr;
-}
-
-// The component of a battle screen that the battle's builder made under the canvas.
-template <typename T>
-Ref<T> BattleScreen(engine::Transform* canvas, std::string_view name) {
-    engine::Transform* found = FindDeep(canvas, name);
-    return found ? found->GetComponent<T>() : Ref<T>();
-}
-
 void WireController(UIMain* main, const content::scene::MainScreen& screen,
-                    engine::Transform* canvas) {
+                    const BattlePanels& battle) {
     main->m_BlackMask = screen.blackMask;
     main->m_TopPanel = screen.topPanel;
     main->m_SlotController = screen.slots;
@@ -79,13 +60,11 @@ void WireController(UIMain* main, const content::scene::MainScreen& screen,
     main->m_UnlockGunPanel = screen.unlockGun;
     main->m_ChangeGunPanel = screen.changeGun;
     main->m_ChangeFreeGunPanel = screen.freeGun;
-    // The pause menu and the result screens belong to the battle; its builder names their
-    // objects after the controller's fields.
-    main->m_PausePanel = BattleScreen<PausePanel>(canvas, "PausePanel").get();
-    main->m_CountdownPanel = BattleScreen<CountdownPanel>(canvas, "CountdownPanel").get();
-    main->m_BattleFailedPanel = BattleScreen<BattleFailedPanel>(canvas, "BattleFailedPanel").get();
-    main->m_BattleVictoryPanel =
-        BattleScreen<BattleVictoryPanel>(canvas, "BattleVictoryPanel").get();
+    // The pause menu and the result screens belong to the battle, whose builder hands them over.
+    main->m_PausePanel = battle.pause;
+    main->m_CountdownPanel = battle.countdown;
+    main->m_BattleFailedPanel = battle.failed;
+    main->m_BattleVictoryPanel = battle.victory;
     main->m_MainPageBGM = content::SoundLibrary::Get("music_main");
 }
 
@@ -113,11 +92,10 @@ void BuildGameScene() {
     MainScreen screen;
     screen.canvas = canvasObject->transform();
     BuildMainPage(screen);
-    BuildBattle(battleRoot->transform(), screen.canvas);
+    const Battle battle = BuildBattle(battleRoot->transform(), screen.canvas);
     // The gun on the menu turntable stands in the main page's showcase, between the boosts and
     // above the gun's name.
-    if (engine::Transform* showPoint = FindDeep(screen.canvas, "GunShowPoint"))
-        showPoint->SetPosition({540, 1740, 0});
+    if (battle.gunShowPoint) battle.gunShowPoint->SetPosition({540, 1740, 0});
     BuildProfilePanel(screen);
     BuildOfferPanels(screen);
     BuildGunListPanels(screen);
@@ -134,5 +112,5 @@ void BuildGameScene() {
     clips->AddComponent<ClipSoundManager>();
 
     Ref<UIMain> main = GameObject::Create("UIMain")->AddComponent<UIMain>();
-    WireController(main, screen, screen.canvas);
+    WireController(main, screen, battle.panels);
 }

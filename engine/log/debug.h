@@ -19,7 +19,7 @@ struct LogEntry {
 };
 
 class Debug {
-public:
+  public:
     static void Log(std::string_view message);
     static void LogWarning(std::string_view message);
     static void LogError(std::string_view message);
@@ -30,13 +30,13 @@ public:
     // When false, messages are not written to stderr (tests that expect errors turn it off).
     static void SetEchoToStderr(bool echo);
 
-private:
+  private:
     static void Write(std::string_view message, LogType type);
 };
 
 // Collects every message logged while it lives. Nest-safe; stderr echo is left as it was.
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -49,7 +49,7 @@ public:
     std::size_t Count(LogType type) const;
     void Clear() { entries_.clear(); }
 
-private:
+  private:
     std::vector<LogEntry> entries_;
     Event<const std::string&, const std::string&, LogType>::Connection connection_;
 };

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/core/game_object.h"
 #include "engine/core/object_template.h"
@@ -98,7 +99,7 @@ void CrossHair::Initialize(Gun* gun) {
 
 void CrossHair::EnterState(Status* status) {
     currStatus = status;
-    currStatus->Enter(nullptr);
+    currStatus->Enter({});
 }
 
 void CrossHair::Scatter() {
@@ -120,13 +121,13 @@ void CrossHair::Update() {
     }
 }
 
-void CrossHair::IdleStatus::Enter(void* /*param*/) {
+void CrossHair::IdleStatus::Enter(std::any /*param*/) {
     Owner->currScale = Owner->最大准心;
     Owner->Scatter();
     Owner->LoseTarget();
 }
 
-void CrossHair::FocusStatus::Enter(void* /*param*/) {
+void CrossHair::FocusStatus::Enter(std::any /*param*/) {
     timer = Owner->瞄准时间;
     Owner->currScale = Owner->最大准心;
     concentrateSpeed = timer > 0.0f ? (Owner->currScale - 1.0f) / timer : 0.0f;
@@ -250,7 +251,7 @@ void CrossHair::ResetCenter() {
     transform()->SetLocalPosition(engine::Vector3::zero());
 }
 
-void CrossHair::ChangeStates(States states, void* param) {
+void CrossHair::ChangeStates(States states, std::any param) {
     Status* next = nullptr;
     switch (states) {
         case States::idle:
@@ -265,9 +266,9 @@ void CrossHair::ChangeStates(States states, void* param) {
     }
     if (next) {
         currStatus = next;
-        currStatus->Enter(param);
+        currStatus->Enter(std::move(param));
     } else if (currStatus) {
-        currStatus->Enter(param);
+        currStatus->Enter(std::move(param));
     }
 }
 

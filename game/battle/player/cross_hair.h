@@ -5,6 +5,7 @@
 // while the gun reloads a progress ring takes the sight's place.
 #pragma once
 
+#include <any>
 #include <memory>
 
 #include "engine/core/component.h"
@@ -31,7 +32,7 @@ class CrossHair : public engine::Component {
       public:
         Status(CrossHair* owner, CrossHair::States states) : Owner(owner), States(states) {}
         virtual ~Status() = default;
-        virtual void Enter(void* /*param*/) {}
+        virtual void Enter(std::any /*param*/) {}
         virtual void Update() {}
 
         CrossHair* Owner;
@@ -41,13 +42,13 @@ class CrossHair : public engine::Component {
     class IdleStatus : public Status {
       public:
         explicit IdleStatus(CrossHair* owner) : Status(owner, CrossHair::States::idle) {}
-        void Enter(void* param) override;
+        void Enter(std::any param) override;
     };
     // The spread narrows linearly to 1 in the aim time.
     class FocusStatus : public Status {
       public:
         explicit FocusStatus(CrossHair* owner) : Status(owner, CrossHair::States::focus) {}
-        void Enter(void* param) override;
+        void Enter(std::any param) override;
         void Update() override;
 
         float timer = 0.0f;
@@ -118,7 +119,7 @@ class CrossHair : public engine::Component {
     void AimTarget(engine::Transform* target);
     void LoseTarget();
     void ResetCenter();
-    void ChangeStates(States states, void* param);
+    void ChangeStates(States states, std::any param);
     States GetStates() const;
     // The mark's screen position, the sight's jump included.
     engine::Vector3 ScreenPosition() const;

@@ -204,7 +204,7 @@ void LevelManager1::WaveComplete(Waves* /*wave*/) {
 }
 
 void LevelManager1::DelayReloadBullet() {
-    if (playerController) playerController->ChangeStates(PlayerController::States::reload, nullptr);
+    if (playerController) playerController->ChangeStates(PlayerController::States::reload, {});
 }
 
 void LevelManager1::WaveLoopComplete() {

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <typeinfo>
+#include <utility>
 
 #include "engine/core/game_object.h"
 #include "engine/core/object_template.h"
@@ -92,7 +93,7 @@ void PlayerController::Update() {
 
 void PlayerController::EnterState(Status* status) {
     currStatrus = status;
-    if (currStatrus) currStatrus->Enter(nullptr);
+    if (currStatrus) currStatrus->Enter({});
 }
 
 void PlayerController::LiftIfLowered() {
@@ -216,7 +217,7 @@ void PlayerController::GameStart(BattleType /*type*/) {
     if (m_bulletPanel) m_bulletPanel->ReloadBullet();
 }
 
-void PlayerController::ChangeStates(States states, void* param) {
+void PlayerController::ChangeStates(States states, std::any param) {
     Status* next = nullptr;
     switch (states) {
         case States::normal:
@@ -243,9 +244,9 @@ void PlayerController::ChangeStates(States states, void* param) {
     if (next && next == reloadStatus.get() && IsCurrent(next)) return;
     if (next) {
         currStatrus = next;
-        currStatrus->Enter(param);
+        currStatrus->Enter(std::move(param));
     } else if (currStatrus) {
-        currStatrus->Enter(param);
+        currStatrus->Enter(std::move(param));
     }
 }
 
@@ -266,7 +267,7 @@ void PlayerController::ResetTargets() {
 
 // --- normal -------------------------------------------------------------------------------------
 
-void PlayerController::NormalStatus::Enter(void* /*param*/) {
+void PlayerController::NormalStatus::Enter(std::any /*param*/) {
     if (Owner->m_Gun) Owner->m_Gun->PlayReadyAni();
     if (Owner->m_CrossHair) Owner->m_CrossHair->gameObject()->SetActive(true);
 }
@@ -290,7 +291,7 @@ void PlayerController::NormalStatus::Update() {
 
 // --- resume -------------------------------------------------------------------------------------
 
-void PlayerController::ResumeStatus::Enter(void* /*param*/) {
+void PlayerController::ResumeStatus::Enter(std::any /*param*/) {
     Gun* gun = Owner->m_Gun;
     if (!gun) return;
     fillType = gun->fillType;
@@ -357,7 +358,7 @@ void PlayerController::ResumeStatus::Update() {
 
 // --- reload -------------------------------------------------------------------------------------
 
-void PlayerController::ReloadStatus::Enter(void* /*param*/) {
+void PlayerController::ReloadStatus::Enter(std::any /*param*/) {
     timer = 0.0f;
     step = 0;
     rotateCounter = 0.0f;
@@ -432,7 +433,7 @@ void PlayerController::ReloadStatus::Update() {
 
 // --- putdown ------------------------------------------------------------------------------------
 
-void PlayerController::PutDownStatus::Enter(void* /*param*/) {
+void PlayerController::PutDownStatus::Enter(std::any /*param*/) {
     step = 0;
     timer = 0.0f;
     if (Owner->m_CrossHair) Owner->m_CrossHair->LoseTarget();
@@ -454,7 +455,7 @@ void PlayerController::PutDownStatus::Update() {
 
 // --- liftup -------------------------------------------------------------------------------------
 
-void PlayerController::LiftUpStatus::Enter(void* /*param*/) {
+void PlayerController::LiftUpStatus::Enter(std::any /*param*/) {
     Gun* gun = Owner->m_Gun;
     if (gun) gun->PlayLiftUpSound();
     if (Owner->cameraControl) Owner->cameraControl->OnLiftUp(gun);
@@ -495,7 +496,7 @@ void PlayerController::LiftUpStatus::Update() {
 
 // --- show ---------------------------------------------------------------------------------------
 
-void PlayerController::ShowStatus::Enter(void* /*param*/) {
+void PlayerController::ShowStatus::Enter(std::any /*param*/) {
     if (Owner->m_GunLocaltor)
         Owner->m_GunLocaltor->SetLocalRotation(engine::Quaternion::identity());
     if (Owner->m_GunContainer)

@@ -5,6 +5,7 @@
 // gun turning on a turntable behind the main screen.
 #pragma once
 
+#include <any>
 #include <memory>
 #include <vector>
 
@@ -45,13 +46,13 @@ class PlayerController : public engine::Component {
     };
 
     // The base of the six states. A state is entered by storing it in currStatrus and then
-    // calling its Enter with a null parameter; Update runs once per frame while it is current.
+    // calling its Enter with an empty parameter; Update runs once per frame while it is current.
     class Status {
       public:
         Status(PlayerController* owner, PlayerController::States states)
             : Owner(owner), States(states) {}
         virtual ~Status() = default;
-        virtual void Enter(void* /*param*/) {}
+        virtual void Enter(std::any /*param*/) {}
         virtual void Update() {}
 
         PlayerController* Owner;
@@ -62,7 +63,7 @@ class PlayerController : public engine::Component {
       public:
         explicit NormalStatus(PlayerController* owner)
             : Status(owner, PlayerController::States::normal) {}
-        void Enter(void* param) override;
+        void Enter(std::any param) override;
         void Update() override;
 
         // On-target frames still to pass before a shot; survives leaving the state.
@@ -73,7 +74,7 @@ class PlayerController : public engine::Component {
       public:
         explicit ResumeStatus(PlayerController* owner)
             : Status(owner, PlayerController::States::resume) {}
-        void Enter(void* param) override;
+        void Enter(std::any param) override;
         void Update() override;
 
         GunFillType fillType = GunFillType::auto_;
@@ -90,7 +91,7 @@ class PlayerController : public engine::Component {
       public:
         explicit ReloadStatus(PlayerController* owner)
             : Status(owner, PlayerController::States::reload) {}
-        void Enter(void* param) override;
+        void Enter(std::any param) override;
         void Update() override;
         // Advances the reload and shows its progress; true once the magazine is full.
         bool Counter();
@@ -107,7 +108,7 @@ class PlayerController : public engine::Component {
       public:
         explicit PutDownStatus(PlayerController* owner)
             : Status(owner, PlayerController::States::putdown) {}
-        void Enter(void* param) override;
+        void Enter(std::any param) override;
         void Update() override;
 
         float timer = 0.0f;
@@ -120,7 +121,7 @@ class PlayerController : public engine::Component {
       public:
         explicit LiftUpStatus(PlayerController* owner)
             : Status(owner, PlayerController::States::liftup) {}
-        void Enter(void* param) override;
+        void Enter(std::any param) override;
         void Update() override;
 
         engine::Quaternion originRotation;
@@ -133,7 +134,7 @@ class PlayerController : public engine::Component {
       public:
         explicit ShowStatus(PlayerController* owner)
             : Status(owner, PlayerController::States::show) {}
-        void Enter(void* param) override;
+        void Enter(std::any param) override;
         void Update() override;
 
         // Degrees per second.
@@ -218,7 +219,7 @@ class PlayerController : public engine::Component {
     void ToShowState();
     void GetShowPoint();
     void ChangeGun(int gunId);
-    void ChangeStates(States states, void* param);
+    void ChangeStates(States states, std::any param);
     // Debug buttons of the scene.
     void ChangeGunBtClick();
     void ResetTargets();
@@ -244,7 +245,7 @@ class PlayerController : public engine::Component {
     void Update() override;
 
   private:
-    // Stores the state and enters it with a null parameter.
+    // Stores the state and enters it with an empty parameter.
     void EnterState(Status* status);
     // Touches: crosshair drag, focus, release and the put-down deadline.
     void InputStep();

@@ -133,6 +133,15 @@ TEST_F(GameSceneTest, EveryControllerReferenceIsWired) {
     EXPECT_NE(dynamic_cast<UIMain::ICountdownPanel*>(main->m_CountdownPanel.get()), nullptr);
     EXPECT_NE(dynamic_cast<UIMain::IBattleResultPanel*>(main->m_BattleFailedPanel.get()), nullptr);
     EXPECT_NE(dynamic_cast<UIMain::IBattleResultPanel*>(main->m_BattleVictoryPanel.get()), nullptr);
+
+    // The battle's display makes the turntable point; the scene moves it into the main page's
+    // showcase, above the gun's name.
+    PlayerController* player = LevelManager::Instance()->playerController.get();
+    ASSERT_TRUE(player && player->m_rayNode);
+    const engine::Vector3 point = player->m_rayNode->position();
+    const engine::Vector3 name = main->m_MainPage->m_GunName->transform()->position();
+    EXPECT_NEAR(point.x, name.x, 1e-3f);
+    EXPECT_GT(point.y, name.y);
 }
 
 TEST_F(GameSceneTest, DraggingAGunOntoItsEqualMergesThem) {

@@ -160,7 +160,7 @@ TEST_F(PlayerStatesTest, TheLastCartridgeFiresAndTheGunReloadsAfterItsRecoil) {
 TEST_F(PlayerStatesTest, ReleasingDuringAReloadLowersTheGunWhenItEnds) {
     player->currBulletsNum = 0;
     player->currStatrus = player->reloadStatus.get();
-    player->currStatrus->Enter(nullptr);
+    player->currStatrus->Enter({});
     harness.StepSeconds(2.2);
     EXPECT_TRUE(InState(S::putdown));
     EXPECT_EQ(player->currBulletsNum, 7);
@@ -232,11 +232,11 @@ TEST_F(PlayerStatesTest, TheAimStepOverTheInterfaceNeitherTurnsNorFires) {
 TEST_F(PlayerStatesTest, ReadyAndReloadSetTheTimeScaleBackToOne) {
     engine::Time::SetTimeScale(0.25f);
     player->currStatrus = player->reloadStatus.get();
-    player->currStatrus->Enter(nullptr);
+    player->currStatrus->Enter({});
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
     engine::Time::SetTimeScale(0.25f);
     player->currStatrus = player->normalStatus.get();
-    player->currStatrus->Enter(nullptr);
+    player->currStatrus->Enter({});
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
 }
 
