@@ -6,9 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/transform.h"
 #include "engine/scene3d/box_collider.h"
 #include "engine/scene3d/camera.h"
+#include "engine/storage/prefs.h"
 #include "engine/ui/text.h"
 #include "game/battle/battle_failed_panel.h"
 #include "game/battle/battle_victory_panel.h"
@@ -17,6 +20,7 @@
 #include "game/battle/pause_panel.h"
 #include "game/battle/player/cross_hair.h"
 #include "game/battle/player/sight.h"
+#include "game/core/big_number.h"
 #include "tests/content/battle/battle_game_fixture.h"
 
 namespace flows_test {
@@ -42,6 +46,10 @@ class FlowTest : public battle_content_test::BattleGameTest {
         return dynamic_cast<CountdownPanel*>(main->m_CountdownPanel.get());
     }
     PausePanel* PauseMenu() const { return dynamic_cast<PausePanel*>(main->m_PausePanel.get()); }
+
+    // What the save store holds, read past the values kept in memory.
+    static BigNumber SavedGold() { return BigNumber(engine::Prefs::GetString("user_Gold")); }
+    static std::string SavedSlots() { return engine::Prefs::GetString("user_Slots"); }
 
     static Vector2 OnScreen(Vector3 world) {
         const Vector3 p = engine::Camera::main()->WorldToScreenPoint(world);
