@@ -77,7 +77,9 @@ TEST_F(ChineseFlowTest, TheMainScreenAndABattleInSimplifiedChinese) {
     // The characters are drawn: they ink the label several times as much as the empty boxes
     // that stand in for them when no Chinese font is at hand.
     const int drawn = InkOf(start);
-    engine::FontLibrary::Shared().Configure({.useCjk = false});
+    engine::FontSources latinOnly;
+    latinOnly.useCjk = false;
+    engine::FontLibrary::Shared().Configure(latinOnly);
     const int boxes = InkOf(start);
     engine::FontLibrary::Shared().Configure({});
     EXPECT_GT(drawn, 2 * boxes) << drawn << " against " << boxes;
