@@ -2,15 +2,10 @@
 // splash into the game scene, earns income on the saved grid, is quit by SIGINT, and the next run
 // finds the gold it had earned, the same grid and the same level, and keeps them.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -19,72 +14,12 @@
 #include "game/core/big_number.h"
 #include "game/core/user_data.h"
 #include "game/data/config_table.h"
+#include "program_run.h"
 
 namespace {
 namespace fs = std::filesystem;
-
-std::string ReadAll(const fs::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// One run of the program on a save folder, its log written to `errors`.
-class ProgramRun {
-  public:
-    ProgramRun(const fs::path& home, const fs::path& errors) : errors_(errors) {
-        pid_ = fork();
-        if (pid_ == 0) {
-            setenv("SDL_VIDEODRIVER", "dummy", 1);
-            setenv("SDL_AUDIODRIVER", "dummy", 1);
-            setenv("XDG_DATA_HOME", home.c_str(), 1);
-            FILE* err = std::freopen(errors.c_str(), "w", stderr);
-            (void)err;
-            execl(MERGE_RANGE_PATH, MERGE_RANGE_PATH, static_cast<char*>(nullptr));
-            _exit(127);
-        }
-    }
-    ~ProgramRun() {
-        if (pid_ > 0 && !ended_) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-    bool started() const { return pid_ > 0; }
-
-    // Waits until the log holds `line` or `seconds` have passed.
-    bool WaitForLog(const std::string& line, double seconds) const {
-        const auto until =
-            std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (std::chrono::steady_clock::now() < until) {
-            if (ReadAll(errors_).find(line) != std::string::npos) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return false;
-    }
-
-    // Sends SIGINT and waits for the end; answers the exit code, or -1 for anything but a clean
-    // exit within ten seconds.
-    int Interrupt() {
-        kill(pid_, SIGINT);
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        int status = 0;
-        while (std::chrono::steady_clock::now() < until) {
-            if (waitpid(pid_, &status, WNOHANG) == pid_) {
-                ended_ = true;
-                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return -1;
-    }
-
-  private:
-    fs::path errors_;
-    pid_t pid_ = -1;
-    bool ended_ = false;
-};
+using app_test::ProgramRun;
+using app_test::ReadAll;
 
 // The saved game as the game itself reads it back.
 struct SavedGame {
