@@ -4,6 +4,7 @@
 // free gun; a pause stops the battle, a resume lets it go on, and a quit leaves it.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/storage/prefs.h"
@@ -28,6 +29,9 @@ TEST_F(BattleFlowsTest, AStageWonByTouchPaysItsRewardAndTheNextStageFollows) {
 
     StartStage();
     ASSERT_TRUE(WinByTouch(manager));
+    // The shots kicked the gun back, about as far as its row says.
+    const 枪械数值Data gun = ConfigTable::枪械数值().Get(manager->playerController->m_GunId);
+    EXPECT_GT(kick, std::abs(gun.后退距离) / 2);
     ASSERT_TRUE(Shown(Victory()));
     EXPECT_EQ(UserData::Gold(), gold + BigNumber(stage.胜利奖励金币));
     EXPECT_EQ(UserData::Diamond(), diamonds + BigNumber(stage.胜利奖励钻石));

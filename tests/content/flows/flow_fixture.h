@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/transform.h"
@@ -19,6 +20,7 @@
 #include "game/battle/fight_panel.h"
 #include "game/battle/pause_panel.h"
 #include "game/battle/player/cross_hair.h"
+#include "game/battle/player/gun.h"
 #include "game/battle/player/sight.h"
 #include "game/core/big_number.h"
 #include "tests/content/battle/battle_game_fixture.h"
@@ -66,6 +68,15 @@ class FlowTest : public battle_content_test::BattleGameTest {
         return false;
     }
 
+    // The farthest the gun was seen kicked back from where it rests while shooting.
+    float kick = 0.0f;
+
+    void WatchTheGun(const PlayerController* player) {
+        if (!player->m_GunContainer || !player->m_Gun) return;
+        const Vector3 rest = player->m_Gun->originPosition;
+        kick = std::max(kick, (player->m_GunContainer->localPosition() - rest).magnitude());
+    }
+
     // Waits for a fresh wave in the fight, then drags the sight onto each of its enemies in turn
     // and holds it there until the enemy falls; answers whether the whole wave fell in time.
     bool ShootWaveByTouch(LevelManager* m, double seconds = 30.0) {
@@ -77,6 +88,7 @@ class FlowTest : public battle_content_test::BattleGameTest {
         pointer.Press({540, 900});
         const bool cleared = StepUntil(
             [&] {
+                WatchTheGun(player);
                 const Waves* w = CurrentWaves(m);
                 if (!w) return false;
                 engine::Ref<Target> aim;
