@@ -37,8 +37,11 @@ TEST_F(BattleFlowsTest, AStageWonByTouchPaysItsRewardAndTheNextStageFollows) {
     EXPECT_EQ(UserData::Diamond(), diamonds + BigNumber(stage.胜利奖励钻石));
     EXPECT_EQ(UserData::Stage(), 2);
     EXPECT_EQ(engine::Prefs::GetInt("user_Stage"), 2);
-
+    EXPECT_EQ(SavedGold(), UserData::Gold());
     harness.StepSeconds(4.0);
+    EXPECT_EQ(Victory()->m_StageNum->text(), "Stage 1");
+    EXPECT_EQ(Victory()->m_Gold->text(), "+" + BigNumber(stage.胜利奖励金币).ToString());
+    EXPECT_EQ(Victory()->m_Diamond->text(), "+" + std::to_string(stage.胜利奖励钻石));
     Tap(Victory()->m_CloseBtn);
     ASSERT_TRUE(BackOnTheMainPage());
     EXPECT_FALSE(Shown(Victory()));
@@ -130,6 +133,7 @@ TEST_F(BattleFlowsTest, AChallengeFromItsButtonRaisesTheFreeGun) {
     EXPECT_EQ(reward->m_GunLvTxt->text(), "2");
     Tap(reward->m_QuitBtn);
     ASSERT_TRUE(BackOnTheMainPage());
+    EXPECT_EQ(main->m_MainPage->m_ChallengeTipTxt->text(), "(2/3)");
     // The next challenge is the next level.
     StartChallenge();
     EXPECT_EQ(manager->level, 1002);
