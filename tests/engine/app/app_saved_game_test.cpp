@@ -52,6 +52,11 @@ TEST(AppSavedGame, TheNextRunFindsTheGoldTheGridAndTheLevelAsTheyWere) {
     const fs::path home =
         fs::path(::testing::TempDir()) / ("merge-range-save-" + std::to_string(getpid()));
     fs::remove_all(home);
+    // The folder goes when the test ends, however it ends.
+    struct Cleanup {
+        fs::path folder;
+        ~Cleanup() { fs::remove_all(folder); }
+    } cleanup{home};
     const fs::path store = home / "merge-range" / "prefs.sqlite3";
     fs::create_directories(store.parent_path());
 
@@ -105,7 +110,6 @@ TEST(AppSavedGame, TheNextRunFindsTheGoldTheGridAndTheLevelAsTheyWere) {
         const std::string text = ReadAll(home / log);
         EXPECT_EQ(text.find("[error]"), std::string::npos) << log << ":\n" << text;
     }
-    fs::remove_all(home);
 }
 
 }  // namespace
