@@ -208,6 +208,8 @@ void PlayerController::GetShowPoint() {
 }
 
 void PlayerController::GameStart(BattleType /*type*/) {
+    // A battle started within the turntable's short delay must not be taken back to it.
+    CancelInvoke("GetShowPoint");
     timeToPutDown = false;
     putdownTimer = Now() + 松手时间;
     if (m_Gun) m_Gun->EnterGameStates();
