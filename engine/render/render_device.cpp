@@ -66,8 +66,6 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateOffscreen(int logicalWidth, in
 std::unique_ptr<RenderDevice> RenderDevice::CreateForWindow(SDL_Window* window, int logicalWidth,
                                                             int logicalHeight) {
     if (!window) return nullptr;
-    std::unique_ptr<RenderDevice> device(new RenderDevice());
-    device->window_ = window;
     SDL_Renderer* renderer =
         SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
@@ -75,6 +73,15 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateForWindow(SDL_Window* window, 
         Debug::LogError(std::string("Render: cannot make a renderer: ") + SDL_GetError());
         return nullptr;
     }
+    auto device = CreateForRenderer(renderer, logicalWidth, logicalHeight);
+    if (device) device->window_ = window;
+    return device;
+}
+
+std::unique_ptr<RenderDevice> RenderDevice::CreateForRenderer(SDL_Renderer* renderer,
+                                                              int logicalWidth, int logicalHeight) {
+    if (!renderer) return nullptr;
+    std::unique_ptr<RenderDevice> device(new RenderDevice());
     device->renderer_ = renderer;
     device->token_ = std::make_shared<RendererToken>(RendererToken{renderer});
     SDL_RendererInfo info;

@@ -50,6 +50,10 @@ class RenderDevice {
     // when SDL cannot make one.
     static std::unique_ptr<RenderDevice> CreateForWindow(SDL_Window* window, int logicalWidth,
                                                          int logicalHeight);
+    // A device on a renderer made elsewhere (a window's, or a software renderer on a surface for
+    // benchmarks); the device owns the renderer from then on. Null for a null renderer.
+    static std::unique_ptr<RenderDevice> CreateForRenderer(SDL_Renderer* renderer, int logicalWidth,
+                                                           int logicalHeight);
     ~RenderDevice();
     RenderDevice(const RenderDevice&) = delete;
     RenderDevice& operator=(const RenderDevice&) = delete;
