@@ -43,7 +43,9 @@ using SteadyClock = std::chrono::steady_clock;
 // renderer over a window-sized surface.
 class GameFrame {
   public:
-    explicit GameFrame(int guide) {
+    // `fullRedraw` draws every frame whole with the same rasteriser (off-screen), the cost of a
+    // frame in which everything moved.
+    GameFrame(int guide, bool fullRedraw) : full_(fullRedraw) {
         SDL_SetMainReady();
         SDL_Init(0);
         engine::Screen::SetSize(1080, 2160);
@@ -69,8 +71,9 @@ class GameFrame {
         UserData::Reset();
 
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, 540, 1080, 32, SDL_PIXELFORMAT_RGB888);
-        device_ = engine::RenderDevice::CreateForRenderer(SDL_CreateSoftwareRenderer(surface_),
-                                                          1080, 2160);
+        device_ = full_ ? engine::RenderDevice::CreateOffscreen(1080, 2160, 540, 1080)
+                        : engine::RenderDevice::CreateForRenderer(
+                              SDL_CreateSoftwareRenderer(surface_), 1080, 2160);
         harness_.LoadScene(1);
         harness_.Step();
     }
@@ -94,7 +97,7 @@ class GameFrame {
 
     // Runs the frames of the benchmark, timing each part.
     void Run(benchmark::State& state) {
-        double logic = 0, layout = 0, draw = 0;
+        double logic = 0, layout = 0, draw = 0, redrawn = 0;
         for (auto _ : state) {
             const auto t0 = SteadyClock::now();
             harness_.Step();
@@ -106,6 +109,8 @@ class GameFrame {
             logic += Seconds(t1 - t0).count();
             layout += Seconds(t2 - t1).count();
             draw += Seconds(t3 - t2).count();
+            redrawn +=
+                full_ ? 1.0 : static_cast<double>(device_->lastRedrawnPixels()) / (540.0 * 1080.0);
         }
         const auto perFrameMs = [&](double total) {
             return benchmark::Counter(total * 1000.0, benchmark::Counter::kAvgIterations);
@@ -113,6 +118,8 @@ class GameFrame {
         state.counters["logic_ms"] = perFrameMs(logic);
         state.counters["layout_ms"] = perFrameMs(layout);
         state.counters["draw_ms"] = perFrameMs(draw);
+        // The share of the window's pixels drawn again, on average.
+        state.counters["redrawn"] = benchmark::Counter(redrawn, benchmark::Counter::kAvgIterations);
         state.counters["graphics"] = engine::UIRenderer::lastGraphicCount();
     }
 
@@ -125,20 +132,21 @@ class GameFrame {
         device_->Present();
     }
 
+    bool full_;
     engine::testing::Harness harness_;
     SDL_Surface* surface_ = nullptr;
     std::unique_ptr<engine::RenderDevice> device_;
 };
 
 void BM_MainScreenFrame(benchmark::State& state) {
-    GameFrame frame(5);
+    GameFrame frame(5, state.range(0) != 0);
     if (!frame.ready()) return state.SkipWithError("the game scene did not load");
     frame.harness().StepSeconds(1.0);
     frame.Run(state);
 }
 
 void BM_BattleFrame(benchmark::State& state) {
-    GameFrame frame(5);
+    GameFrame frame(5, state.range(0) != 0);
     if (!frame.ready()) return state.SkipWithError("the game scene did not load");
     frame.harness().Step(3);
     UIMain::Instance->m_MainPage->m_GameStartBtn->onClick.Invoke();
@@ -151,14 +159,19 @@ void BM_BattleFrame(benchmark::State& state) {
 }
 
 BENCHMARK(BM_MainScreenFrame)
+    ->ArgName("fullRedraw")
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_BattleFrame)
+    ->ArgName("fullRedraw")
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);
-
 }  // namespace

@@ -145,7 +145,24 @@ MR_SPAN_KERNEL void BlendSolidSpan(std::uint32_t* __restrict dst, std::uint32_t 
     for (int i = 0; i < n; ++i) dst[i] = Blend(dst[i], s, a);
 }
 
+MR_SPAN_KERNEL void SwapRedBlue(std::uint32_t* __restrict dst, const std::uint32_t* __restrict src,
+                                int n) {
+    for (int i = 0; i < n; ++i) {
+        const std::uint32_t p = src[i];
+        dst[i] = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
+    }
+}
+
 }  // namespace
+
+void SoftwareRasterizer::CopyRow(std::uint32_t* dst, const std::uint32_t* src, int n,
+                                 bool swapRedBlue) {
+    if (n <= 0) return;
+    if (swapRedBlue)
+        SwapRedBlue(dst, src, n);
+    else
+        std::memcpy(dst, src, static_cast<std::size_t>(n) * sizeof(std::uint32_t));
+}
 
 void SoftwareRasterizer::SetTarget(std::uint32_t* pixels, int width, int height, int pitch) {
     pixels_ = pixels;
