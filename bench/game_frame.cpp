@@ -1,10 +1,13 @@
 // One frame of the real game scene as the window draws it without a GPU: SDL's software renderer
 // on a 540 × 1080 surface, the 3D pass and then the interface, through the same render device
-// the window uses. Two scenes: the main screen of a player with twelve guns of level 25 and every
-// boost running (the menu turntable spins behind the grid), and a battle with a wave in progress.
-// Each frame is split into its logic (the engine's step, which today includes the frame hook's
-// layout), one standalone layout pass and the drawing (counters in milliseconds). Targets: 4 ms a
-// frame on the main screen and 6 ms in battle.
+// the window uses (our rasteriser redrawing only what changed). Two scenes: the main screen of a
+// player with twelve guns of level 25 and every boost running (the menu turntable spins behind
+// the grid), and a battle with a wave in progress. fullRedraw:1 draws every frame whole with the
+// same rasteriser, the cost of a frame in which everything moved. Counters, in seconds per frame:
+// logic (the engine's step, including the layout its frame hook runs), layout (one more layout
+// pass on its own) and draw (the 3D pass, the interface with its own layout call, and showing
+// the frame); redrawn is the share of the window's pixels drawn again. Targets: 4 ms a frame on
+// the main screen and 6 ms in battle.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -112,13 +115,12 @@ class GameFrame {
             redrawn +=
                 full_ ? 1.0 : static_cast<double>(device_->lastRedrawnPixels()) / (540.0 * 1080.0);
         }
-        const auto perFrameMs = [&](double total) {
-            return benchmark::Counter(total * 1000.0, benchmark::Counter::kAvgIterations);
+        const auto perFrame = [](double total) {
+            return benchmark::Counter(total, benchmark::Counter::kAvgIterations);
         };
-        state.counters["logic_ms"] = perFrameMs(logic);
-        state.counters["layout_ms"] = perFrameMs(layout);
-        state.counters["draw_ms"] = perFrameMs(draw);
-        // The share of the window's pixels drawn again, on average.
+        state.counters["logic"] = perFrame(logic);
+        state.counters["layout"] = perFrame(layout);
+        state.counters["draw"] = perFrame(draw);
         state.counters["redrawn"] = benchmark::Counter(redrawn, benchmark::Counter::kAvgIterations);
         state.counters["graphics"] = engine::UIRenderer::lastGraphicCount();
     }
