@@ -271,7 +271,8 @@ void RenderDevice::Resolve() {
         if (area.empty()) continue;
         recording_->Replay(*raster_, area);
         lastRedrawnPixels_ += area.area();
-        toUpload_.push_back(area);
+        // Nothing is shown on the dummy driver, so nothing waits to be copied there.
+        if (!headless_) toUpload_.push_back(area);
     }
     std::swap(recording_, shown_);
     recordingIsShown_ = true;
