@@ -93,6 +93,7 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateForWindow(SDL_Window* window, 
     const char* driver = SDL_GetCurrentVideoDriver();
     const bool headless = driver && std::strcmp(driver, "dummy") == 0;
     SDL_Renderer* renderer = nullptr;
+    bool softwareOpenGl = false;
     if (!headless) {
         renderer =
             SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -100,6 +101,7 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateForWindow(SDL_Window* window, 
             Debug::Log("Render: OpenGL runs in software here; drawing with our rasteriser.");
             SDL_DestroyRenderer(renderer);
             renderer = nullptr;
+            softwareOpenGl = true;
         }
     }
     if (!renderer) {
@@ -108,11 +110,18 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateForWindow(SDL_Window* window, 
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
+    RendererUse use = RendererUse::Auto;
+    if (!renderer && softwareOpenGl) {
+        // A window system without an image transfer of its own has no software renderer: our
+        // frames then reach the window through OpenGL after all, as one texture.
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+        use = RendererUse::Rasterise;
+    }
     if (!renderer) {
         Debug::LogError(std::string("Render: cannot make a renderer: ") + SDL_GetError());
         return nullptr;
     }
-    auto device = CreateForRenderer(renderer, logicalWidth, logicalHeight);
+    auto device = CreateForRenderer(renderer, logicalWidth, logicalHeight, use);
     if (!device) return nullptr;
     device->window_ = window;
     device->headless_ = headless;
@@ -136,7 +145,7 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateForRenderer(SDL_Renderer* rend
     device->textCache_ = &TextCache::Shared();
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     device->mode_ = Mode::SdlRenderer;
-    if (device->software_ && use == RendererUse::Auto) {
+    if ((device->software_ && use == RendererUse::Auto) || use == RendererUse::Rasterise) {
         device->mode_ = Mode::Rasterised;
         device->raster_ = std::make_unique<SoftwareRasterizer>();
         device->recording_ = std::make_unique<DrawList>();
@@ -226,11 +235,12 @@ void RenderDevice::Present() {
     Resolve();
     if (toUpload_.empty() && !presentAnyway_) return;
     // SDL's software renderer keeps the window's pixels between frames, so only the boxes that
-    // changed are copied, unless the window lost what it showed.
+    // changed are copied, unless the window lost what it showed. Any other renderer starts each
+    // frame afresh and gets the whole texture.
     std::vector<PixelBox> boxes = toUpload_;
     if (!Upload()) return;
     SDL_RenderSetClipRect(renderer_, nullptr);
-    if (presentAnyway_) boxes.assign(1, PixelBox{0, 0, frameWidth_, frameHeight_});
+    if (presentAnyway_ || !software_) boxes.assign(1, PixelBox{0, 0, frameWidth_, frameHeight_});
     for (const PixelBox& box : boxes) {
         const SDL_Rect rect{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
         SDL_RenderCopy(renderer_, stream_, &rect, &rect);

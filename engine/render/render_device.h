@@ -59,9 +59,11 @@ class RenderDevice {
     static std::unique_ptr<RenderDevice> CreateForWindow(SDL_Window* window, int logicalWidth,
                                                          int logicalHeight);
     // How a device on a renderer draws: with SDL's software renderer, our rasteriser into one
-    // streaming texture, otherwise SDL's own drawing (Auto); or SDL's own drawing whatever the
-    // renderer (SdlDrawing: tests check the GPU's way with it on SDL's software renderer).
-    enum class RendererUse { Auto, SdlDrawing };
+    // streaming texture, otherwise SDL's own drawing (Auto); SDL's own drawing whatever the
+    // renderer (SdlDrawing: tests check the GPU's way with it on SDL's software renderer); or
+    // our rasteriser whatever the renderer (Rasterise: for OpenGL done in software where the
+    // window system offers SDL's software renderer no way to the screen).
+    enum class RendererUse { Auto, SdlDrawing, Rasterise };
     // A device on a renderer made elsewhere (a window's, or a software renderer on a surface for
     // benchmarks); the device owns the renderer from then on. Null for a null renderer.
     static std::unique_ptr<RenderDevice> CreateForRenderer(SDL_Renderer* renderer, int logicalWidth,
