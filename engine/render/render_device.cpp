@@ -1,14 +1,17 @@
 // RenderDevice: quads that are upright rectangles become rectangle copies (exact texel mapping,
 // fast in software); everything else is triangles. Off-screen, both go to our rasteriser; in a
-// window, to SDL's renderer.
+// window with a GPU, to SDL's renderer; in a window without one, into a draw list that the
+// rasteriser replays where the frame changed.
 #include "engine/render/render_device.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/log/debug.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/software_rasterizer.h"
 #include "engine/render/sprite.h"
 #include "engine/render/text_cache.h"
@@ -37,7 +40,28 @@ SDL_Color ToSdl(Color c) {
     Color32 q = c.To32();
     return {q.r, q.g, q.b, q.a};
 }
+
+// True when the renderer is OpenGL done by the CPU (Mesa's llvmpipe, softpipe or swrast, as
+// under Xvfb or on a machine without a GPU driver): there SDL's drawing costs more than ours.
+bool IsSoftwareOpenGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name ||
+        std::strncmp(info.name, "opengl", 6) != 0)
+        return false;
+    // The renderer's context is current once SDL has made it.
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!getString) return false;
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const auto* name = reinterpret_cast<const char*>(getString(kGlRenderer));
+    if (!name) return false;
+    for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+        if (std::strstr(name, soft)) return true;
+    return false;
+}
 }  // namespace
+
+RenderDevice::RenderDevice() = default;
 
 std::unique_ptr<RenderDevice> RenderDevice::CreateOffscreen(int logicalWidth, int logicalHeight,
                                                             int outputWidth, int outputHeight) {
@@ -66,15 +90,51 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateOffscreen(int logicalWidth, in
 std::unique_ptr<RenderDevice> RenderDevice::CreateForWindow(SDL_Window* window, int logicalWidth,
                                                             int logicalHeight) {
     if (!window) return nullptr;
-    std::unique_ptr<RenderDevice> device(new RenderDevice());
-    device->window_ = window;
-    SDL_Renderer* renderer =
-        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool headless = driver && std::strcmp(driver, "dummy") == 0;
+    SDL_Renderer* renderer = nullptr;
+    bool softwareOpenGl = false;
+    if (!headless) {
+        renderer =
+            SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (renderer && IsSoftwareOpenGl(renderer)) {
+            Debug::Log("Render: OpenGL runs in software here; drawing with our rasteriser.");
+            SDL_DestroyRenderer(renderer);
+            renderer = nullptr;
+            softwareOpenGl = true;
+        }
+    }
+    if (!renderer) {
+        // SDL's software renderer then shows its frame through the window system's own image
+        // transfer, not through an OpenGL texture of its own.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    RendererUse use = RendererUse::Auto;
+    if (!renderer && softwareOpenGl) {
+        // A window system without an image transfer of its own has no software renderer: our
+        // frames then reach the window through OpenGL after all, as one texture.
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+        use = RendererUse::Rasterise;
+    }
     if (!renderer) {
         Debug::LogError(std::string("Render: cannot make a renderer: ") + SDL_GetError());
         return nullptr;
     }
+    auto device = CreateForRenderer(renderer, logicalWidth, logicalHeight, use);
+    if (!device) return nullptr;
+    device->window_ = window;
+    device->headless_ = headless;
+    if (device->mode_ == Mode::Rasterised)
+        SDL_AddEventWatch(&RenderDevice::WatchWindow, device.get());
+    return device;
+}
+
+std::unique_ptr<RenderDevice> RenderDevice::CreateForRenderer(SDL_Renderer* renderer,
+                                                              int logicalWidth, int logicalHeight,
+                                                              RendererUse use) {
+    if (!renderer) return nullptr;
+    std::unique_ptr<RenderDevice> device(new RenderDevice());
     device->renderer_ = renderer;
     device->token_ = std::make_shared<RendererToken>(RendererToken{renderer});
     SDL_RendererInfo info;
@@ -84,11 +144,38 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateForWindow(SDL_Window* window, 
     device->logicalHeight_ = std::max(1, logicalHeight);
     device->textCache_ = &TextCache::Shared();
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    device->mode_ = Mode::SdlRenderer;
+    if ((device->software_ && use == RendererUse::Auto) || use == RendererUse::Rasterise) {
+        device->mode_ = Mode::Rasterised;
+        device->raster_ = std::make_unique<SoftwareRasterizer>();
+        device->recording_ = std::make_unique<DrawList>();
+        device->shown_ = std::make_unique<DrawList>();
+    }
     device->UpdateLetterbox();
     return device;
 }
 
+int RenderDevice::WatchWindow(void* self, SDL_Event* event) {
+    auto* device = static_cast<RenderDevice*>(self);
+    if (event->type != SDL_WINDOWEVENT || !device->window_ ||
+        event->window.windowID != SDL_GetWindowID(device->window_))
+        return 0;
+    switch (event->window.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            device->presentAnyway_ = true;
+            break;
+        default:
+            break;
+    }
+    return 0;
+}
+
 RenderDevice::~RenderDevice() {
+    if (mode_ == Mode::Rasterised && window_) SDL_DelEventWatch(&RenderDevice::WatchWindow, this);
+    if (stream_) SDL_DestroyTexture(stream_);
     if (token_) token_->renderer = nullptr;
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
@@ -109,13 +196,20 @@ void RenderDevice::BeginFrame(Color clear) {
     drawCalls_ = 0;
     const Rect v = letterbox_.ViewportInWindow();
     if (raster_) {
-        raster_->SetClip(0, 0, letterbox_.outputWidth, letterbox_.outputHeight);
+        if (mode_ == Mode::Rasterised) {
+            recording_->Reset();
+            recordingIsShown_ = false;
+        }
+        clipX0_ = clipY0_ = 0;
+        clipX1_ = letterbox_.outputWidth;
+        clipY1_ = letterbox_.outputHeight;
+        if (mode_ == Mode::Offscreen) raster_->SetClip(clipX0_, clipY0_, clipX1_, clipY1_);
         // The bars need clearing only when the screen does not fill the output.
         if (v.width < static_cast<float>(letterbox_.outputWidth) ||
             v.height < static_cast<float>(letterbox_.outputHeight))
-            raster_->Clear(0, 0, static_cast<float>(letterbox_.outputWidth),
-                           static_cast<float>(letterbox_.outputHeight), {0, 0, 0, 255});
-        raster_->Clear(v.x, v.y, v.xMax(), v.yMax(), clear.To32());
+            RasterClear(0, 0, static_cast<float>(letterbox_.outputWidth),
+                        static_cast<float>(letterbox_.outputHeight), {0, 0, 0, 255});
+        RasterClear(v.x, v.y, v.xMax(), v.yMax(), clear.To32());
         ApplyClip();
         return;
     }
@@ -132,11 +226,148 @@ void RenderDevice::BeginFrame(Color clear) {
 }
 
 void RenderDevice::Present() {
-    if (renderer_) SDL_RenderPresent(renderer_);
+    if (mode_ == Mode::SdlRenderer) {
+        SDL_RenderPresent(renderer_);
+        ++presents_;
+        return;
+    }
+    if (mode_ != Mode::Rasterised || headless_) return;
+    Resolve();
+    if (toUpload_.empty() && !presentAnyway_) return;
+    // SDL's software renderer keeps the window's pixels between frames, so only the boxes that
+    // changed are copied, unless the window lost what it showed. Any other renderer starts each
+    // frame afresh and gets the whole texture.
+    std::vector<PixelBox> boxes = toUpload_;
+    if (!Upload()) return;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (presentAnyway_ || !software_) boxes.assign(1, PixelBox{0, 0, frameWidth_, frameHeight_});
+    for (const PixelBox& box : boxes) {
+        const SDL_Rect rect{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
+        SDL_RenderCopy(renderer_, stream_, &rect, &rect);
+    }
+    SDL_RenderPresent(renderer_);
+    presentAnyway_ = false;
+    ++presents_;
+}
+
+DrawList& RenderDevice::Recording() {
+    // Drawing after a read-back carries on from the list that was resolved.
+    if (recordingIsShown_) {
+        *recording_ = *shown_;
+        recordingIsShown_ = false;
+    }
+    return *recording_;
+}
+
+void RenderDevice::Resolve() {
+    if (recordingIsShown_) return;
+    lastRedrawnPixels_ = 0;
+    const int w = letterbox_.outputWidth, h = letterbox_.outputHeight;
+    const PixelBox whole{0, 0, w, h};
+    std::vector<PixelBox> damage;
+    if (w != frameWidth_ || h != frameHeight_) {
+        frameWidth_ = w;
+        frameHeight_ = h;
+        frame_.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0xFF000000u);
+        raster_->SetTarget(frame_.data(), w, h, w);
+        damage.push_back(whole);
+    } else if (shown_->empty()) {
+        damage.push_back(whole);
+    } else {
+        damage = DrawList::Damage(*shown_, *recording_);
+    }
+    for (const PixelBox& box : damage) {
+        const PixelBox area = box.Intersect(whole);
+        if (area.empty()) continue;
+        recording_->Replay(*raster_, area);
+        lastRedrawnPixels_ += area.area();
+        // Nothing is shown on the dummy driver, so nothing waits to be copied there.
+        if (!headless_) toUpload_.push_back(area);
+    }
+    std::swap(recording_, shown_);
+    recordingIsShown_ = true;
+}
+
+bool RenderDevice::Upload() {
+    const int w = frameWidth_, h = frameHeight_;
+    int tw = 0, th = 0;
+    if (stream_) SDL_QueryTexture(stream_, nullptr, nullptr, &tw, &th);
+    if (!stream_ || tw != w || th != h) {
+        if (stream_) SDL_DestroyTexture(stream_);
+        // In the window's own layout of pixels, showing the texture is a plain copy.
+        std::uint32_t format = window_ ? SDL_GetWindowPixelFormat(window_)
+                                       : static_cast<std::uint32_t>(SDL_PIXELFORMAT_RGB888);
+        streamSwapsRedBlue_ =
+            format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
+        if (!streamSwapsRedBlue_ && format != SDL_PIXELFORMAT_BGR888)
+            format = SDL_PIXELFORMAT_ABGR8888;
+        stream_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, w, h);
+        if (!stream_) {
+            Debug::LogError(std::string("Render: cannot make the frame's texture: ") +
+                            SDL_GetError());
+            toUpload_.clear();
+            return false;
+        }
+        SDL_SetTextureBlendMode(stream_, SDL_BLENDMODE_NONE);
+        toUpload_.assign(1, PixelBox{0, 0, w, h});
+        presentAnyway_ = true;
+    }
+    for (const PixelBox& box : toUpload_) {
+        const SDL_Rect rect{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(stream_, &rect, &pixels, &pitch) != 0) continue;
+        for (int y = 0; y < rect.h; ++y)
+            SoftwareRasterizer::CopyRow(
+                reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) +
+                                                 static_cast<std::ptrdiff_t>(y) * pitch),
+                frame_.data() + static_cast<std::ptrdiff_t>(box.y0 + y) * w + box.x0, rect.w,
+                streamSwapsRedBlue_);
+        SDL_UnlockTexture(stream_);
+    }
+    toUpload_.clear();
+    return true;
+}
+
+PixelBox RenderDevice::ClipBox() const { return {clipX0_, clipY0_, clipX1_, clipY1_}; }
+
+void RenderDevice::RasterClear(float x0, float y0, float x1, float y1, Color32 color) {
+    if (mode_ == Mode::Rasterised)
+        Recording().Clear(ClipBox(), x0, y0, x1, y1, color);
+    else
+        raster_->Clear(x0, y0, x1, y1, color);
+}
+
+void RenderDevice::RasterFill(float x0, float y0, float x1, float y1, Color32 color) {
+    if (mode_ == Mode::Rasterised)
+        Recording().Fill(ClipBox(), x0, y0, x1, y1, color);
+    else
+        raster_->Fill(x0, y0, x1, y1, color);
+}
+
+void RenderDevice::RasterCopy(const Texture2D& texture, float x0, float y0, float x1, float y1,
+                              float u0, float vTop, float u1, float vBottom, Color32 tint) {
+    if (mode_ == Mode::Rasterised)
+        Recording().Copy(ClipBox(), texture, x0, y0, x1, y1, u0, vTop, u1, vBottom, tint);
+    else
+        raster_->Copy(texture, x0, y0, x1, y1, u0, vTop, u1, vBottom, tint);
+}
+
+void RenderDevice::RasterTriangle(const Texture2D* texture, const UIVertex& a, const UIVertex& b,
+                                  const UIVertex& c) {
+    auto convert = [&](const UIVertex& v) {
+        const Vector2 p = letterbox_.LogicalToWindow(v.position);
+        return SoftwareRasterizer::Vertex{p.x,       p.y,       v.color.r, v.color.g,
+                                          v.color.b, v.color.a, v.uv.x,    v.uv.y};
+    };
+    if (mode_ == Mode::Rasterised)
+        Recording().Triangle(ClipBox(), texture, convert(a), convert(b), convert(c));
+    else
+        raster_->Triangle(texture, convert(a), convert(b), convert(c));
 }
 
 SDL_Texture* RenderDevice::Bind(const Texture2D* texture) {
-    if (!texture || !renderer_) return nullptr;
+    if (!texture || mode_ != Mode::SdlRenderer) return nullptr;
     GpuTexture* gpu = texture->gpu_.get();
     const bool fresh = !gpu || gpu->owner != token_ || gpu->width != texture->width() ||
                        gpu->height != texture->height();
@@ -176,7 +407,7 @@ void RenderDevice::DrawMesh(const Texture2D* texture, std::span<const UIVertex> 
                             std::span<const int> indices) {
     if (vertices.empty() || indices.size() < 3 || ClippedAway()) return;
     SDL_Texture* sdlTexture = Bind(texture);
-    if (texture && renderer_ && !sdlTexture) return;
+    if (texture && mode_ == Mode::SdlRenderer && !sdlTexture) return;
     const int n = static_cast<int>(vertices.size());
     std::vector<int> pending;
     pending.reserve(indices.size());
@@ -215,15 +446,10 @@ void RenderDevice::DrawTriangles(const Texture2D* texture, SDL_Texture* sdlTextu
     if (indices.empty()) return;
     ++drawCalls_;
     if (raster_) {
-        auto convert = [&](const UIVertex& v) {
-            const Vector2 p = letterbox_.LogicalToWindow(v.position);
-            return SoftwareRasterizer::Vertex{p.x,       p.y,       v.color.r, v.color.g,
-                                              v.color.b, v.color.a, v.uv.x,    v.uv.y};
-        };
         for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
-            raster_->Triangle(texture, convert(vertices[static_cast<std::size_t>(indices[i])]),
-                              convert(vertices[static_cast<std::size_t>(indices[i + 1])]),
-                              convert(vertices[static_cast<std::size_t>(indices[i + 2])]));
+            RasterTriangle(texture, vertices[static_cast<std::size_t>(indices[i])],
+                           vertices[static_cast<std::size_t>(indices[i + 1])],
+                           vertices[static_cast<std::size_t>(indices[i + 2])]);
         return;
     }
     geometryScratch_.resize(vertices.size());
@@ -275,10 +501,10 @@ void RenderDevice::DrawRectQuad(const Texture2D* texture, SDL_Texture* sdlTextur
     ++drawCalls_;
     if (raster_) {
         if (texture)
-            raster_->Copy(*texture, q.x0, q.y0, q.x1, q.y1, q.u0, q.vTop, q.u1, q.vBottom,
-                          q.color.To32());
+            RasterCopy(*texture, q.x0, q.y0, q.x1, q.y1, q.u0, q.vTop, q.u1, q.vBottom,
+                       q.color.To32());
         else
-            raster_->Fill(q.x0, q.y0, q.x1, q.y1, q.color.To32());
+            RasterFill(q.x0, q.y0, q.x1, q.y1, q.color.To32());
         return;
     }
     const SDL_FRect dst{q.x0, q.y0, q.x1 - q.x0, q.y1 - q.y0};
@@ -441,9 +667,13 @@ void RenderDevice::ApplyClip() {
         if (!SDL_IntersectRect(&clip, &pushed, &both)) both = {clip.x, clip.y, 0, 0};
         clip = both;
     }
-    if (raster_)
-        raster_->SetClip(clip.x, clip.y, clip.x + clip.w, clip.y + clip.h);
-    else if (clip.w > 0 && clip.h > 0)
+    if (raster_) {
+        clipX0_ = clip.x;
+        clipY0_ = clip.y;
+        clipX1_ = clip.x + std::max(0, clip.w);
+        clipY1_ = clip.y + std::max(0, clip.h);
+        if (mode_ == Mode::Offscreen) raster_->SetClip(clipX0_, clipY0_, clipX1_, clipY1_);
+    } else if (clip.w > 0 && clip.h > 0)
         SDL_RenderSetClipRect(renderer_, &clip);
 }
 
@@ -456,11 +686,14 @@ std::shared_ptr<Texture2D> RenderDevice::Capture() {
     std::vector<std::uint32_t> rows(static_cast<std::size_t>(area.w) *
                                     static_cast<std::size_t>(area.h));
     if (raster_) {
+        if (mode_ == Mode::Rasterised) Resolve();
+        const bool own = mode_ == Mode::Rasterised;
+        const std::uint32_t* pixels =
+            own ? frame_.data() : static_cast<const std::uint32_t*>(surface_->pixels);
+        const int pitch = own ? frameWidth_ : surface_->pitch / 4;
         for (int y = 0; y < area.h; ++y)
-            std::copy_n(static_cast<const std::uint32_t*>(surface_->pixels) +
-                            static_cast<std::ptrdiff_t>(area.y + y) * (surface_->pitch / 4) +
-                            area.x,
-                        area.w, rows.data() + static_cast<std::ptrdiff_t>(y) * area.w);
+            std::copy_n(pixels + static_cast<std::ptrdiff_t>(area.y + y) * pitch + area.x, area.w,
+                        rows.data() + static_cast<std::ptrdiff_t>(y) * area.w);
     } else if (SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_RGBA32, rows.data(),
                                     area.w * 4) != 0) {
         Debug::LogError(std::string("Render: cannot read the frame: ") + SDL_GetError());

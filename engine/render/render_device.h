@@ -1,8 +1,11 @@
-// RenderDevice: draws the logical screen either into a window with SDL2's renderer (scaled to fit
-// and centred, black bars around it) or into an off-screen surface with our own rasteriser, which
-// can be saved as PNG. Every coordinate given to it is a logical pixel with y up and the origin
-// bottom-left; the device converts. A window's renderer gets a texture's pixels on first draw and
-// again after Apply; off-screen drawing reads them directly. Text comes from the shared TextCache.
+// RenderDevice: draws the logical screen into a window (scaled to fit and centred, black bars
+// around it) or into an off-screen surface that can be saved as PNG. With a GPU the window draws
+// through SDL2's accelerated renderer, which gets a texture's pixels on first draw and again after
+// Apply. Without one (SDL's software renderer, or OpenGL done in software) our own rasteriser
+// draws the frame into one streaming texture, redrawing only where it changed, and the window on
+// the dummy video driver draws nothing unless the frame is read back. Off-screen drawing uses the
+// rasteriser directly. Every coordinate given to the device is a logical pixel with y up and the
+// origin bottom-left; the device converts. Text comes from the shared TextCache.
 #pragma once
 
 #include <cstdint>
@@ -23,9 +26,12 @@ struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Vertex;
+union SDL_Event;
 
 namespace engine {
 
+class DrawList;
+struct PixelBox;
 class Sprite;
 class Texture2D;
 class TextCache;
@@ -46,10 +52,23 @@ class RenderDevice {
     // tests, screenshots and benchmarks. Needs no display.
     static std::unique_ptr<RenderDevice> CreateOffscreen(int logicalWidth, int logicalHeight,
                                                          int outputWidth = 0, int outputHeight = 0);
-    // A renderer on a window (accelerated when possible, software otherwise); null and logged
-    // when SDL cannot make one.
+    // A renderer on a window: accelerated when there is a GPU, otherwise SDL's software renderer
+    // showing our rasteriser's frames (OpenGL done in software counts as no GPU). On the dummy
+    // video driver the frames are drawn only when read back. Null and logged when SDL cannot
+    // make a renderer.
     static std::unique_ptr<RenderDevice> CreateForWindow(SDL_Window* window, int logicalWidth,
                                                          int logicalHeight);
+    // How a device on a renderer draws: with SDL's software renderer, our rasteriser into one
+    // streaming texture, otherwise SDL's own drawing (Auto); SDL's own drawing whatever the
+    // renderer (SdlDrawing: tests check the GPU's way with it on SDL's software renderer); or
+    // our rasteriser whatever the renderer (Rasterise: for OpenGL done in software where the
+    // window system offers SDL's software renderer no way to the screen).
+    enum class RendererUse { Auto, SdlDrawing, Rasterise };
+    // A device on a renderer made elsewhere (a window's, or a software renderer on a surface for
+    // benchmarks); the device owns the renderer from then on. Null for a null renderer.
+    static std::unique_ptr<RenderDevice> CreateForRenderer(SDL_Renderer* renderer, int logicalWidth,
+                                                           int logicalHeight,
+                                                           RendererUse use = RendererUse::Auto);
     ~RenderDevice();
     RenderDevice(const RenderDevice&) = delete;
     RenderDevice& operator=(const RenderDevice&) = delete;
@@ -60,9 +79,13 @@ class RenderDevice {
     const Letterbox& letterbox() const { return letterbox_; }
     // True off-screen and for a window on SDL's software renderer.
     bool isSoftware() const { return software_ || !renderer_; }
+    // True when the window's frames are drawn by our rasteriser (no GPU).
+    bool isRasterisedWindow() const { return mode_ == Mode::Rasterised; }
 
     // Frame. BeginFrame clears the output (bars black, the screen `clear`) and empties the clip
-    // stack; Present shows the frame in the window (nothing off-screen).
+    // stack; Present shows the frame in the window (nothing off-screen). A rasterised window
+    // draws at Present only the boxes where the frame differs from the one it shows, and
+    // presents nothing when there are none (unless the window was uncovered or resized).
     void BeginFrame(Color clear = Color::black());
     void Present();
 
@@ -108,10 +131,17 @@ class RenderDevice {
     int drawCalls() const { return drawCalls_; }
     // Texture uploads to a window's renderer since the device was made.
     std::uint64_t uploads() const { return uploads_; }
+    // A rasterised window: output pixels redrawn by the last Present (or Capture), and frames
+    // presented since the device was made.
+    long long lastRedrawnPixels() const { return lastRedrawnPixels_; }
+    std::uint64_t presents() const { return presents_; }
 
   private:
-    RenderDevice() = default;
-    bool Init(SDL_Renderer* renderer, int logicalWidth, int logicalHeight);
+    // Off-screen: the rasteriser draws at once into the surface. SdlRenderer: SDL draws each call.
+    // Rasterised: calls are recorded and the rasteriser draws what changed into `frame_`.
+    enum class Mode { Offscreen, SdlRenderer, Rasterised };
+
+    RenderDevice();
     void UpdateLetterbox();
     SDL_Texture* Bind(const Texture2D* texture);
     void ApplyClip();
@@ -127,6 +157,20 @@ class RenderDevice {
     void DrawTriangles(const Texture2D* texture, SDL_Texture* sdlTexture,
                        std::span<const UIVertex> vertices, const std::vector<int>& indices);
     bool ClippedAway() const;
+    // The rasteriser's calls, drawn at once off-screen or recorded in a rasterised window.
+    void RasterClear(float x0, float y0, float x1, float y1, Color32 color);
+    void RasterFill(float x0, float y0, float x1, float y1, Color32 color);
+    void RasterCopy(const Texture2D& texture, float x0, float y0, float x1, float y1, float u0,
+                    float vTop, float u1, float vBottom, Color32 tint);
+    void RasterTriangle(const Texture2D* texture, const UIVertex& a, const UIVertex& b,
+                        const UIVertex& c);
+    DrawList& Recording();
+    PixelBox ClipBox() const;
+    // Brings `frame_` up to the commands recorded so far.
+    void Resolve();
+    // Copies the redrawn boxes into the streaming texture; false when there is none.
+    bool Upload();
+    static int WatchWindow(void* self, SDL_Event* event);
 
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;
@@ -145,8 +189,29 @@ class RenderDevice {
     std::vector<std::uint32_t> uploadScratch_;
     std::vector<SDL_Vertex> geometryScratch_;
     std::unique_ptr<SoftwareRasterizer> raster_;
+    Mode mode_ = Mode::Offscreen;
     int drawCalls_ = 0;
     std::uint64_t uploads_ = 0;
+
+    // A rasterised window. `recording_` holds this frame's commands; `shown_` those whose result
+    // `frame_` holds. After a Resolve the two are one list, kept in `shown_` until the next draw.
+    std::unique_ptr<DrawList> recording_;
+    std::unique_ptr<DrawList> shown_;
+    bool recordingIsShown_ = false;
+    std::vector<std::uint32_t> frame_;
+    int frameWidth_ = 0, frameHeight_ = 0;
+    // Our clip as output pixels, for recorded commands.
+    int clipX0_ = 0, clipY0_ = 0, clipX1_ = 0, clipY1_ = 0;
+    std::vector<PixelBox> toUpload_;
+    SDL_Texture* stream_ = nullptr;
+    bool streamSwapsRedBlue_ = false;
+    std::uint32_t streamFormat_ = 0;
+    // The dummy video driver: nobody sees the window, so frames are drawn only when read back.
+    bool headless_ = false;
+    // Set from SDL's event watch when the window was uncovered or resized.
+    bool presentAnyway_ = true;
+    long long lastRedrawnPixels_ = 0;
+    std::uint64_t presents_ = 0;
 };
 
 }  // namespace engine

@@ -95,7 +95,74 @@ MR_SPAN_KERNEL void LerpColumns(std::uint32_t* __restrict out, const std::uint32
         out[i] = Lerp(row[c0[i]], row[c1[i]], static_cast<std::uint32_t>(fx[i]));
 }
 
+// One edge of a triangle. With y down and the triangle's winding, a pixel centre on an edge
+// belongs to the triangle only for top and left edges, so two triangles never share a pixel.
+struct Edge {
+    float ax, ay, bx, by;
+    bool inclusive;
+    float At(float x, float y) const { return (bx - ax) * (y - ay) - (by - ay) * (x - ax); }
+    bool Inside(float x, float y) const {
+        const float w = At(x, y);
+        return w > 0 || (w == 0 && inclusive);
+    }
+};
+
+// The pixels of row `py` in [minX, maxX) whose centres pass all three edge tests, as [xs, xe).
+// Along a row each edge's value moves one way only (every step of its arithmetic is monotonic,
+// rounding included), so its inside pixels are a prefix or a suffix of the row and a binary search
+// finds the border that testing every pixel would find. Answers false for an empty row.
+bool RowSpan(const Edge* const (&edges)[3], float py, int minX, int maxX, int& xs, int& xe) {
+    xs = minX;
+    xe = maxX;
+    for (const Edge* e : edges) {
+        const float slope = e->ay - e->by;  // d(At)/dx
+        auto inside = [&](int x) { return e->Inside(static_cast<float>(x) + 0.5f, py); };
+        if (slope == 0) {
+            if (!inside(xs)) return false;
+            continue;
+        }
+        // Rising along the row: find the first pixel inside; falling: the first one outside.
+        const bool rising = slope > 0;
+        int lo = xs, hi = xe;
+        while (lo < hi) {
+            const int mid = lo + (hi - lo) / 2;
+            if (inside(mid) == rising)
+                hi = mid;
+            else
+                lo = mid + 1;
+        }
+        if (rising)
+            xs = lo;
+        else
+            xe = lo;
+        if (xs >= xe) return false;
+    }
+    return true;
+}
+
+MR_SPAN_KERNEL void BlendSolidSpan(std::uint32_t* __restrict dst, std::uint32_t s, int n) {
+    const std::uint32_t a = s >> 24;
+    for (int i = 0; i < n; ++i) dst[i] = Blend(dst[i], s, a);
+}
+
+MR_SPAN_KERNEL void SwapRedBlue(std::uint32_t* __restrict dst, const std::uint32_t* __restrict src,
+                                int n) {
+    for (int i = 0; i < n; ++i) {
+        const std::uint32_t p = src[i];
+        dst[i] = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
+    }
+}
+
 }  // namespace
+
+void SoftwareRasterizer::CopyRow(std::uint32_t* dst, const std::uint32_t* src, int n,
+                                 bool swapRedBlue) {
+    if (n <= 0) return;
+    if (swapRedBlue)
+        SwapRedBlue(dst, src, n);
+    else
+        std::memcpy(dst, src, static_cast<std::size_t>(n) * sizeof(std::uint32_t));
+}
 
 void SoftwareRasterizer::SetTarget(std::uint32_t* pixels, int width, int height, int pitch) {
     pixels_ = pixels;
@@ -132,10 +199,7 @@ void SoftwareRasterizer::Fill(float x0, float y0, float x1, float y1, Color32 co
     px0 = std::max(px0, clipX0_), px1 = std::min(px1, clipX1_);
     py0 = std::max(py0, clipY0_), py1 = std::min(py1, clipY1_);
     const std::uint32_t c = Pack(color);
-    for (int y = py0; y < py1; ++y) {
-        std::uint32_t* row = pixels_ + y * pitch_;
-        for (int x = px0; x < px1; ++x) row[x] = Blend(row[x], c, color.a);
-    }
+    for (int y = py0; y < py1; ++y) BlendSolidSpan(pixels_ + y * pitch_ + px0, c, px1 - px0);
 }
 
 void SoftwareRasterizer::Copy(const Texture2D& texture, float x0, float y0, float x1, float y1,
@@ -242,13 +306,7 @@ void SoftwareRasterizer::Triangle(const Texture2D* texture, const Vertex& a, con
         std::min(clipY1_, static_cast<int>(std::ceil(std::max({v0->y, v1->y, v2->y}))));
     if (minX >= maxX || minY >= maxY) return;
 
-    // Edge i runs opposite vertex i. With y down and this winding, a pixel centre on an edge
-    // belongs to the triangle only for top and left edges, so two triangles never share a pixel.
-    struct Edge {
-        float ax, ay, bx, by;
-        bool inclusive;
-        float At(float x, float y) const { return (bx - ax) * (y - ay) - (by - ay) * (x - ax); }
-    };
+    // Edge i runs opposite vertex i.
     auto makeEdge = [](const Vertex* p, const Vertex* q) {
         const float dy = q->y - p->y, dx = q->x - p->x;
         const bool top = dy == 0 && dx > 0;
@@ -256,28 +314,39 @@ void SoftwareRasterizer::Triangle(const Texture2D* texture, const Vertex& a, con
         return Edge{p->x, p->y, q->x, q->y, top || left};
     };
     const Edge e0 = makeEdge(v1, v2), e1 = makeEdge(v2, v0), e2 = makeEdge(v0, v1);
+    const Edge* edges[3] = {&e0, &e1, &e2};
     const float inv = 1.0f / area;
     const int tw = texture ? texture->width() : 1, th = texture ? texture->height() : 1;
     const auto* texels =
         texture ? reinterpret_cast<const std::uint32_t*>(texture->pixels().data()) : nullptr;
+    auto q = [](float f) { return static_cast<std::uint32_t>(std::clamp(f, 0.0f, 1.0f) * 256.0f); };
+    // A face of one colour without a texture (every face of the 3D scene is flat-shaded) is one
+    // pixel value: the spans are filled, or blended when it is translucent.
+    const bool flat = !texels && v0->r == v1->r && v0->r == v2->r && v0->g == v1->g &&
+                      v0->g == v2->g && v0->b == v1->b && v0->b == v2->b && v0->a == v1->a &&
+                      v0->a == v2->a;
+    const std::uint32_t tint[4] = {q(v0->r), q(v0->g), q(v0->b), q(v0->a)};
+    const std::uint32_t flatPixel = Modulate(0xFFFFFFFFu, tint);
     for (int y = minY; y < maxY; ++y) {
-        std::uint32_t* row = pixels_ + y * pitch_;
         const float py = static_cast<float>(y) + 0.5f;
-        for (int x = minX; x < maxX; ++x) {
+        int xs = 0, xe = 0;
+        if (!RowSpan(edges, py, minX, maxX, xs, xe)) continue;
+        std::uint32_t* row = pixels_ + y * pitch_;
+        if (flat) {
+            if ((flatPixel >> 24) == 255)
+                std::fill(row + xs, row + xe, flatPixel);
+            else
+                BlendSolidSpan(row + xs, flatPixel, xe - xs);
+            continue;
+        }
+        for (int x = xs; x < xe; ++x) {
             const float px = static_cast<float>(x) + 0.5f;
             const float w0 = e0.At(px, py), w1 = e1.At(px, py), w2 = e2.At(px, py);
-            if (w0 < 0 || w1 < 0 || w2 < 0) continue;
-            if ((w0 == 0 && !e0.inclusive) || (w1 == 0 && !e1.inclusive) ||
-                (w2 == 0 && !e2.inclusive))
-                continue;
             const float b0 = w0 * inv, b1 = w1 * inv, b2 = w2 * inv;
             const float r = b0 * v0->r + b1 * v1->r + b2 * v2->r;
             const float g = b0 * v0->g + b1 * v1->g + b2 * v2->g;
             const float bl = b0 * v0->b + b1 * v1->b + b2 * v2->b;
             const float al = b0 * v0->a + b1 * v1->a + b2 * v2->a;
-            auto q = [](float f) {
-                return static_cast<std::uint32_t>(std::clamp(f, 0.0f, 1.0f) * 256.0f);
-            };
             const std::uint32_t t[4] = {q(r), q(g), q(bl), q(al)};
             std::uint32_t s = 0xFFFFFFFFu;
             if (texels) {

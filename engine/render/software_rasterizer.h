@@ -38,6 +38,10 @@ class SoftwareRasterizer {
     // One triangle, either winding; edges shared by two triangles are drawn once.
     void Triangle(const Texture2D* texture, const Vertex& a, const Vertex& b, const Vertex& c);
 
+    // Copies a row of pixels, with the red and blue bytes swapped when asked (for outputs that keep
+    // their pixels as BGRA).
+    static void CopyRow(std::uint32_t* dst, const std::uint32_t* src, int n, bool swapRedBlue);
+
   private:
     std::uint32_t* pixels_ = nullptr;
     int width_ = 0, height_ = 0, pitch_ = 0;

@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/log/debug.h"
 
@@ -14,7 +15,10 @@ Texture2D::Texture2D(int width, int height)
     : width_(std::max(1, width)),
       height_(std::max(1, height)),
       pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_),
-              Color32{0, 0, 0, 0}) {}
+              Color32{0, 0, 0, 0}) {
+    static std::atomic<std::uint64_t> made{0};
+    serial_ = ++made;
+}
 
 Texture2D::~Texture2D() = default;
 

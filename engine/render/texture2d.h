@@ -17,7 +17,7 @@ struct GpuTexture;
 
 enum class FilterMode { Point, Bilinear };
 
-class Texture2D {
+class Texture2D : public std::enable_shared_from_this<Texture2D> {
   public:
     // A transparent texture; sizes below 1 become 1.
     Texture2D(int width, int height);
@@ -45,6 +45,9 @@ class Texture2D {
     // Marks the pixels changed, so devices upload them again before the next draw.
     void Apply() { ++version_; }
     std::uint64_t version() const { return version_; }
+    // A number no other texture of this run of the program has, so a texture made where a
+    // freed one lived is still told apart from it.
+    std::uint64_t serial() const { return serial_; }
 
     // Writes the image as PNG; answers false (and logs) on failure.
     bool SavePng(const std::string& path) const;
@@ -56,6 +59,7 @@ class Texture2D {
     int height_;
     std::vector<Color32> pixels_;
     std::uint64_t version_ = 1;
+    std::uint64_t serial_;
     // The uploaded copy on the device that drew it last, and the version it holds.
     mutable std::shared_ptr<GpuTexture> gpu_;
     mutable std::uint64_t gpuVersion_ = 0;

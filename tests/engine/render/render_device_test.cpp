@@ -19,10 +19,24 @@ namespace {
 
 constexpr int kW = 200, kH = 400;
 
-enum class Backend { Offscreen, Window };
+enum class Backend { Offscreen, Window, SdlDrawing };
 
-// Every case runs off-screen (our rasteriser) and in a window on SDL's renderer (the dummy video
-// driver gives SDL's software renderer), so both draw the same frame.
+// A hidden window of the logical size on the dummy video driver.
+std::unique_ptr<SdlWindow> HiddenWindow() {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    WindowConfig config;
+    config.width = kW;
+    config.height = kH;
+    config.logicalWidth = kW;
+    config.logicalHeight = kH;
+    config.hidden = true;
+    return SdlWindow::Create(config);
+}
+
+// Every case runs off-screen (our rasteriser at once), in a window without a GPU (the dummy video
+// driver: our rasteriser replays the recorded frame when it is read back) and in a window whose
+// renderer draws each call itself, as a GPU does (SDL's software renderer standing in), so all
+// three draw the same frame.
 class RenderDeviceTest : public ::testing::TestWithParam<Backend> {
   protected:
     void SetUp() override {
@@ -32,16 +46,13 @@ class RenderDeviceTest : public ::testing::TestWithParam<Backend> {
     }
     std::unique_ptr<RenderDevice> Make() {
         if (GetParam() == Backend::Offscreen) return RenderDevice::CreateOffscreen(kW, kH);
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        WindowConfig config;
-        config.width = kW;
-        config.height = kH;
-        config.logicalWidth = kW;
-        config.logicalHeight = kH;
-        config.hidden = true;
-        if (!window) window = SdlWindow::Create(config);
+        if (!window) window = HiddenWindow();
         if (!window) return nullptr;
-        return RenderDevice::CreateForWindow(window->handle(), kW, kH);
+        if (GetParam() == Backend::Window)
+            return RenderDevice::CreateForWindow(window->handle(), kW, kH);
+        return RenderDevice::CreateForRenderer(
+            SDL_CreateRenderer(window->handle(), -1, SDL_RENDERER_SOFTWARE), kW, kH,
+            RenderDevice::RendererUse::SdlDrawing);
     }
     Color32 At(int x, int y) {
         if (!frame) frame = device->Capture();
@@ -55,8 +66,17 @@ class RenderDeviceTest : public ::testing::TestWithParam<Backend> {
 };
 
 INSTANTIATE_TEST_SUITE_P(Backends, RenderDeviceTest,
-                         ::testing::Values(Backend::Offscreen, Backend::Window), [](const auto& p) {
-                             return p.param == Backend::Offscreen ? "Offscreen" : "Window";
+                         ::testing::Values(Backend::Offscreen, Backend::Window,
+                                           Backend::SdlDrawing),
+                         [](const auto& p) {
+                             switch (p.param) {
+                                 case Backend::Offscreen:
+                                     return "Offscreen";
+                                 case Backend::Window:
+                                     return "Window";
+                                 default:
+                                     return "SdlDrawing";
+                             }
                          });
 
 void ExpectNear(Color32 got, Color32 want, int tolerance = 3) {
@@ -227,8 +247,7 @@ TEST_P(RenderDeviceTest, ClipStackLimitsDrawing) {
 }
 
 TEST_P(RenderDeviceTest, TexturesUploadOnceAndAgainAfterApply) {
-    if (GetParam() == Backend::Offscreen)
-        GTEST_SKIP() << "off-screen drawing reads pixels directly";
+    if (GetParam() != Backend::SdlDrawing) GTEST_SKIP() << "our rasteriser reads pixels directly";
     auto tex = Solid(2, 2, {255, 0, 0, 255});
     device->DrawTexture(tex.get(), Rect(0, 0, 10, 10), Rect(0, 0, 1, 1), Color::white());
     device->DrawTexture(tex.get(), Rect(20, 0, 10, 10), Rect(0, 0, 1, 1), Color::white());
@@ -276,6 +295,89 @@ TEST_P(RenderDeviceTest, TextDrawsInsideItsLineBox) {
     EXPECT_GT(lit, 150);
     EXPECT_GT(litCjk, 60) << "the Chinese glyphs were drawn";
     EXPECT_EQ(outside, 0);
+}
+
+// A window without a GPU, shown through SDL's software renderer on a surface: each frame is drawn
+// again only where it changed and presented only when something did, and what reaches the
+// surface is, pixel for pixel, what the off-screen device draws.
+TEST(RasterisedWindow, RedrawsAndPresentsOnlyWhatChanged) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGB888);
+    ASSERT_TRUE(surface);
+    auto window = RenderDevice::CreateForRenderer(SDL_CreateSoftwareRenderer(surface), kW, kH);
+    auto offscreen = RenderDevice::CreateOffscreen(kW, kH);
+    ASSERT_TRUE(window && offscreen);
+    ASSERT_TRUE(window->isRasterisedWindow());
+    auto tex = Solid(4, 4, {0, 0, 255, 255});
+    auto draw = [&](RenderDevice& d, float x, Color tint) {
+        d.BeginFrame(Color(0, 0, 0, 1));
+        d.FillRect(Rect(0, 0, kW, kH / 2), Color(1, 0, 0, 0.5f));
+        d.DrawTexture(tex.get(), Rect(x, 300, 20, 20), Rect(0, 0, 1, 1), tint);
+        d.Present();
+    };
+    struct Step {
+        const char* what;
+        float x;
+        Color tint;
+        bool applyTexture;
+        long long redrawn;
+        bool presented;
+    };
+    const Step steps[] = {
+        {"the first frame is drawn whole", 10, Color::white(), false, kW * kH, true},
+        {"the same frame again draws nothing", 10, Color::white(), false, 0, false},
+        {"a moved square draws where it was and where it is", 50, Color::white(), false, 800, true},
+        {"a new tint draws the square alone", 50, Color(1, 1, 1, 0.5f), false, 400, true},
+        {"a texture applied with new pixels draws where it is used", 50, Color(1, 1, 1, 0.5f), true,
+         400, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        if (step.applyTexture) {
+            tex->Fill({0, 255, 0, 255});
+            tex->Apply();
+        }
+        const std::uint64_t presents = window->presents();
+        draw(*window, step.x, step.tint);
+        draw(*offscreen, step.x, step.tint);
+        EXPECT_EQ(window->lastRedrawnPixels(), step.redrawn);
+        EXPECT_EQ(window->presents(), presents + (step.presented ? 1 : 0));
+        // The surface holds the frame in its own layout (0x00RRGGBB, rows from the top).
+        auto want = offscreen->Capture();
+        int differing = 0;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                const Color32 c = want->GetPixel32(x, kH - 1 - y);
+                const std::uint32_t got = static_cast<const std::uint32_t*>(
+                    surface->pixels)[y * (surface->pitch / 4) + x];
+                const std::uint32_t expected =
+                    (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | std::uint32_t{c.b};
+                if ((got & 0xFFFFFFu) != expected) ++differing;
+            }
+        EXPECT_EQ(differing, 0);
+    }
+    window.reset();
+    SDL_FreeSurface(surface);
+}
+
+// On the dummy video driver nobody sees the window: frames are recorded but drawn only when they
+// are read back.
+TEST(RasterisedWindow, OnTheDummyDriverFramesAreDrawnOnlyWhenReadBack) {
+    auto window = HiddenWindow();
+    ASSERT_TRUE(window);
+    auto device = RenderDevice::CreateForWindow(window->handle(), kW, kH);
+    ASSERT_TRUE(device && device->isRasterisedWindow());
+    for (int frame = 0; frame < 3; ++frame) {
+        device->BeginFrame(Color(0, 0, 0, 1));
+        device->FillRect(Rect(0, 0, 40, 40), Color(0, 1, 0, 1));
+        device->Present();
+    }
+    EXPECT_EQ(device->presents(), 0u);
+    EXPECT_EQ(device->lastRedrawnPixels(), 0);
+    auto shot = device->Capture();
+    ASSERT_TRUE(shot);
+    EXPECT_PIXEL(shot->GetPixel32(20, 20), {0, 255, 0, 255});
+    EXPECT_PIXEL(shot->GetPixel32(60, 60), {0, 0, 0, 255});
+    EXPECT_EQ(device->lastRedrawnPixels(), kW * kH);
 }
 
 }  // namespace

@@ -1,0 +1,179 @@
+// One frame of the real game scene as the window draws it without a GPU: SDL's software renderer
+// on a 540 × 1080 surface, the 3D pass and then the interface, through the same render device
+// the window uses (our rasteriser redrawing only what changed). Two scenes: the main screen of a
+// player with twelve guns of level 25 and every boost running (the menu turntable spins behind
+// the grid), and a battle with a wave in progress. fullRedraw:1 draws every frame whole with the
+// same rasteriser, the cost of a frame in which everything moved. Counters, in seconds per frame:
+// logic (the engine's step, including the layout its frame hook runs), layout (one more layout
+// pass on its own) and draw (the 3D pass, the interface with its own layout call, and showing
+// the frame); redrawn is the share of the window's pixels drawn again. Targets: 4 ms a frame on
+// the main screen and 6 ms in battle.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "content/content.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
+#include "engine/platform/application.h"
+#include "engine/platform/java_bridge.h"
+#include "engine/platform/screen.h"
+#include "engine/platform/wall_clock.h"
+#include "engine/render/render_device.h"
+#include "engine/resources/resources.h"
+#include "engine/scene3d/renderer3d.h"
+#include "engine/testing/harness.h"
+#include "engine/time/engine.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_renderer.h"
+#include "game/battle/game_state.h"
+#include "game/battle/level_manager.h"
+#include "game/core/user_data.h"
+#include "game/ui/main_page.h"
+#include "game/ui/ui_main.h"
+
+namespace {
+
+using Seconds = std::chrono::duration<double>;
+using SteadyClock = std::chrono::steady_clock;
+
+// The game scene headless with a save made beforehand, and a render device on SDL's software
+// renderer over a window-sized surface.
+class GameFrame {
+  public:
+    // `fullRedraw` draws every frame whole with the same rasteriser (off-screen), the cost of a
+    // frame in which everything moved.
+    GameFrame(int guide, bool fullRedraw) : full_(fullRedraw) {
+        SDL_SetMainReady();
+        SDL_Init(0);
+        engine::Screen::SetSize(1080, 2160);
+        engine::Application::SetPlatformForTesting(engine::RuntimePlatform::LinuxPlayer);
+        engine::Application::SetSystemLanguageForTesting(engine::SystemLanguage::English);
+        engine::JavaBridge::Reset();
+        const std::int64_t ticks = engine::WallClock::FromDateTime(2024, 3, 5, 12);
+        engine::WallClock::SetNowProvider([ticks] { return ticks; });
+        RegisterContent();
+
+        UserData::Reset();
+        UIMain::IsShowPanel = false;
+        UserData::Init();
+        for (int i = 0; i < 12; ++i) UserData::Slots()[static_cast<std::size_t>(i)] = 25;
+        UserData::Slots().Save();
+        UserData::MaxMergeGunId(25);
+        UserData::Level(10);
+        UserData::Guide(guide);
+        // An hour of every boost, so their bars and countdowns move all the time.
+        UserData::AutoMergeTime(3600 * 1000);
+        UserData::ProfitQuickenTime(3600 * 1000);
+        UserData::DoubleProfitTime(3600 * 1000);
+        UserData::Reset();
+
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, 540, 1080, 32, SDL_PIXELFORMAT_RGB888);
+        device_ = full_ ? engine::RenderDevice::CreateOffscreen(1080, 2160, 540, 1080)
+                        : engine::RenderDevice::CreateForRenderer(
+                              SDL_CreateSoftwareRenderer(surface_), 1080, 2160);
+        harness_.LoadScene(1);
+        harness_.Step();
+    }
+
+    ~GameFrame() {
+        device_.reset();
+        if (surface_) SDL_FreeSurface(surface_);
+        engine::Engine::Reset();
+        UserData::OnLevelUp = nullptr;
+        UIMain::IsShowPanel = false;
+        engine::WallClock::SetNowProvider({});
+        engine::Application::SetPlatformForTesting(std::nullopt);
+        engine::Application::SetSystemLanguageForTesting(std::nullopt);
+        engine::JavaBridge::Reset();
+        engine::SceneManager::ClearRegistry();
+        engine::Resources::Clear();
+    }
+
+    bool ready() const { return device_ && UIMain::Instance; }
+    engine::testing::Harness& harness() { return harness_; }
+
+    // Runs the frames of the benchmark, timing each part.
+    void Run(benchmark::State& state) {
+        double logic = 0, layout = 0, draw = 0, redrawn = 0;
+        for (auto _ : state) {
+            const auto t0 = SteadyClock::now();
+            harness_.Step();
+            const auto t1 = SteadyClock::now();
+            engine::Canvas::ForceUpdateCanvases();
+            const auto t2 = SteadyClock::now();
+            DrawFrame();
+            const auto t3 = SteadyClock::now();
+            logic += Seconds(t1 - t0).count();
+            layout += Seconds(t2 - t1).count();
+            draw += Seconds(t3 - t2).count();
+            redrawn +=
+                full_ ? 1.0 : static_cast<double>(device_->lastRedrawnPixels()) / (540.0 * 1080.0);
+        }
+        const auto perFrame = [](double total) {
+            return benchmark::Counter(total, benchmark::Counter::kAvgIterations);
+        };
+        state.counters["logic"] = perFrame(logic);
+        state.counters["layout"] = perFrame(layout);
+        state.counters["draw"] = perFrame(draw);
+        state.counters["redrawn"] = benchmark::Counter(redrawn, benchmark::Counter::kAvgIterations);
+        state.counters["graphics"] = engine::UIRenderer::lastGraphicCount();
+    }
+
+  private:
+    // What the window's render step does.
+    void DrawFrame() {
+        device_->BeginFrame(engine::Color::black());
+        engine::Renderer3D::DrawAll(*device_);
+        engine::UIRenderer::Draw(*device_);
+        device_->Present();
+    }
+
+    bool full_;
+    engine::testing::Harness harness_;
+    SDL_Surface* surface_ = nullptr;
+    std::unique_ptr<engine::RenderDevice> device_;
+};
+
+void BM_MainScreenFrame(benchmark::State& state) {
+    GameFrame frame(5, state.range(0) != 0);
+    if (!frame.ready()) return state.SkipWithError("the game scene did not load");
+    frame.harness().StepSeconds(1.0);
+    frame.Run(state);
+}
+
+void BM_BattleFrame(benchmark::State& state) {
+    GameFrame frame(5, state.range(0) != 0);
+    if (!frame.ready()) return state.SkipWithError("the game scene did not load");
+    frame.harness().Step(3);
+    UIMain::Instance->m_MainPage->m_GameStartBtn->onClick.Invoke();
+    // Past the walk to the first position, with the wave's targets up.
+    frame.harness().StepSeconds(3.0);
+    LevelManager* level = LevelManager::Instance();
+    if (!level || level->gameStatus != GameState::fighting)
+        return state.SkipWithError("the battle is not fighting a wave");
+    frame.Run(state);
+}
+
+BENCHMARK(BM_MainScreenFrame)
+    ->ArgName("fullRedraw")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_BattleFrame)
+    ->ArgName("fullRedraw")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+}  // namespace

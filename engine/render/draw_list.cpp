@@ -1,0 +1,195 @@
+// DrawList: commands with their pixel bounds, an in-order match of two lists for the
+// damage, and the replay limited to a box.
+#include "engine/render/draw_list.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/render/texture2d.h"
+
+namespace engine {
+
+namespace {
+
+// Pixel coordinates far beyond any output, so casts stay defined for wild input.
+constexpr float kFar = 1 << 24;
+
+int FloorPixel(float f) { return static_cast<int>(std::floor(std::clamp(f, -kFar, kFar))); }
+int CeilPixel(float f) { return static_cast<int>(std::ceil(std::clamp(f, -kFar, kFar))); }
+
+// The pixels whose centres lie in [x0, x1) × [y0, y1), the rasteriser's rule for rectangles.
+PixelBox CentresIn(float x0, float y0, float x1, float y1) {
+    return {CeilPixel(x0 - 0.5f), CeilPixel(y0 - 0.5f), CeilPixel(x1 - 0.5f), CeilPixel(y1 - 0.5f)};
+}
+
+// Adds a box to a set of disjoint boxes: it swallows every box it overlaps, and when the set
+// grows past its limit the two boxes whose union wastes the least area become one.
+void AddBox(std::vector<PixelBox>& boxes, PixelBox box) {
+    if (box.empty()) return;
+    for (std::size_t k = 0; k < boxes.size();) {
+        if (boxes[k].Overlaps(box)) {
+            box = box.Union(boxes[k]);
+            boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(k));
+            k = 0;  // the grown box may now reach boxes already passed
+        } else {
+            ++k;
+        }
+    }
+    boxes.push_back(box);
+    if (static_cast<int>(boxes.size()) <= DrawList::kMaxDamageBoxes) return;
+    std::size_t bestP = 0, bestQ = 1;
+    long long bestWaste = -1;
+    for (std::size_t p = 0; p < boxes.size(); ++p)
+        for (std::size_t q = p + 1; q < boxes.size(); ++q) {
+            const long long waste =
+                boxes[p].Union(boxes[q]).area() - boxes[p].area() - boxes[q].area();
+            if (bestWaste < 0 || waste < bestWaste) {
+                bestWaste = waste;
+                bestP = p;
+                bestQ = q;
+            }
+        }
+    const PixelBox merged = boxes[bestP].Union(boxes[bestQ]);
+    boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(bestQ));
+    boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(bestP));
+    AddBox(boxes, merged);
+}
+
+}  // namespace
+
+PixelBox PixelBox::Intersect(const PixelBox& o) const {
+    return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+}
+
+PixelBox PixelBox::Union(const PixelBox& o) const {
+    if (empty()) return o;
+    if (o.empty()) return *this;
+    return {std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)};
+}
+
+DrawList::Command& DrawList::Add(Kind kind, const PixelBox& clip, const Texture2D* texture) {
+    Command& c = commands_.emplace_back();
+    c.kind = kind;
+    c.clip = clip;
+    if (texture) {
+        c.texture = texture;
+        c.keep = texture->weak_from_this().lock();
+        c.serial = texture->serial();
+        c.version = texture->version();
+        c.filter = texture->filterMode;
+    }
+    return c;
+}
+
+void DrawList::Seal(Command& c) { c.bounds = c.bounds.Intersect(c.clip); }
+
+bool DrawList::Same(const Command& a, const Command& b) {
+    // Cheap fields first: most commands that differ already do in their kind, clip or texture.
+    return a.kind == b.kind && a.clip == b.clip && a.color == b.color && a.serial == b.serial &&
+           a.version == b.version && a.filter == b.filter &&
+           std::memcmp(a.rect, b.rect, sizeof a.rect) == 0 &&
+           std::memcmp(a.v, b.v, sizeof a.v) == 0;
+}
+
+void DrawList::Clear(const PixelBox& clip, float x0, float y0, float x1, float y1, Color32 color) {
+    AddRect(Kind::Clear, clip, x0, y0, x1, y1, color);
+}
+
+void DrawList::Fill(const PixelBox& clip, float x0, float y0, float x1, float y1, Color32 color) {
+    if (color.a > 0) AddRect(Kind::Fill, clip, x0, y0, x1, y1, color);
+}
+
+void DrawList::AddRect(Kind kind, const PixelBox& clip, float x0, float y0, float x1, float y1,
+                       Color32 color) {
+    Command& c = Add(kind, clip, nullptr);
+    c.color = color;
+    const float r[4] = {x0, y0, x1, y1};
+    std::copy(r, r + 4, c.rect);
+    c.bounds = CentresIn(x0, y0, x1, y1);
+    Seal(c);
+}
+
+void DrawList::Copy(const PixelBox& clip, const Texture2D& texture, float x0, float y0, float x1,
+                    float y1, float u0, float vTop, float u1, float vBottom, Color32 tint) {
+    if (tint.a == 0) return;
+    Command& c = Add(Kind::Copy, clip, &texture);
+    c.color = tint;
+    const float r[8] = {x0, y0, x1, y1, u0, vTop, u1, vBottom};
+    std::copy(r, r + 8, c.rect);
+    c.bounds = CentresIn(x0, y0, x1, y1);
+    Seal(c);
+}
+
+void DrawList::Triangle(const PixelBox& clip, const Texture2D* texture,
+                        const SoftwareRasterizer::Vertex& a, const SoftwareRasterizer::Vertex& b,
+                        const SoftwareRasterizer::Vertex& c) {
+    Command& t = Add(Kind::Triangle, clip, texture);
+    t.v[0] = a;
+    t.v[1] = b;
+    t.v[2] = c;
+    t.bounds = {FloorPixel(std::min({a.x, b.x, c.x})), FloorPixel(std::min({a.y, b.y, c.y})),
+                CeilPixel(std::max({a.x, b.x, c.x})), CeilPixel(std::max({a.y, b.y, c.y}))};
+    Seal(t);
+}
+
+void DrawList::Replay(SoftwareRasterizer& raster, const PixelBox& area) const {
+    for (const Command& c : commands_) {
+        if (!c.bounds.Overlaps(area)) continue;
+        const PixelBox clip = c.clip.Intersect(area);
+        raster.SetClip(clip.x0, clip.y0, clip.x1, clip.y1);
+        const float* r = c.rect;
+        switch (c.kind) {
+            case Kind::Clear:
+                raster.Clear(r[0], r[1], r[2], r[3], c.color);
+                break;
+            case Kind::Fill:
+                raster.Fill(r[0], r[1], r[2], r[3], c.color);
+                break;
+            case Kind::Copy:
+                raster.Copy(*c.texture, r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7], c.color);
+                break;
+            case Kind::Triangle:
+                raster.Triangle(c.texture, c.v[0], c.v[1], c.v[2]);
+                break;
+        }
+    }
+}
+
+std::vector<PixelBox> DrawList::Damage(const DrawList& previous, const DrawList& next) {
+    // How far past a mismatch the walk looks for the command to carry on from. A turntable's
+    // faces come and go by a handful as it turns; a panel opening adds a few dozen.
+    constexpr std::size_t kLookAhead = 64;
+    const std::vector<Command>& a = previous.commands_;
+    const std::vector<Command>& b = next.commands_;
+    std::vector<PixelBox> boxes;
+    std::size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (Same(a[i], b[j])) {
+            ++i, ++j;
+            continue;
+        }
+        // One command changed (both advance), or some were added (only the new list advances)
+        // or removed (only the old one does).
+        std::size_t skipA = 1, skipB = 1;
+        for (std::size_t k = 1; k <= kLookAhead; ++k) {
+            if (j + k < b.size() && Same(a[i], b[j + k])) {
+                skipA = 0, skipB = k;
+                break;
+            }
+            if (i + k < a.size() && Same(a[i + k], b[j])) {
+                skipA = k, skipB = 0;
+                break;
+            }
+        }
+        for (std::size_t k = 0; k < skipA; ++k) AddBox(boxes, a[i + k].bounds);
+        for (std::size_t k = 0; k < skipB; ++k) AddBox(boxes, b[j + k].bounds);
+        i += skipA;
+        j += skipB;
+    }
+    for (; i < a.size(); ++i) AddBox(boxes, a[i].bounds);
+    for (; j < b.size(); ++j) AddBox(boxes, b[j].bounds);
+    return boxes;
+}
+
+}  // namespace engine

@@ -1,0 +1,142 @@
+// The rasteriser's triangles against a plain per-pixel oracle: a triangle covers exactly the
+// pixels whose centres pass all three edge tests (top-left rule on the edges), two triangles that
+// share an edge cover each pixel of their quad once, and a face of one colour comes out in one
+// pixel value however thin or far out it is.
+#include "engine/render/software_rasterizer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+namespace engine {
+namespace {
+
+constexpr int kW = 160, kH = 120;
+using Vertex = SoftwareRasterizer::Vertex;
+
+struct Target {
+    std::vector<std::uint32_t> pixels = std::vector<std::uint32_t>(kW * kH, 0u);
+    SoftwareRasterizer raster;
+    Target() { raster.SetTarget(pixels.data(), kW, kH, kW); }
+    std::uint32_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y * kW + x)]; }
+};
+
+Vertex At(float x, float y, float a = 1.0f) { return {x, y, 1, 1, 1, a, 0, 0}; }
+
+// The oracle: a pixel is inside when its centre is on the inner side of every edge, or on an
+// edge that is a top or a left one of the triangle (y down, clockwise on screen).
+bool OracleCovers(Vertex a, Vertex b, Vertex c, int px, int py) {
+    double area =
+        (double(b.x) - a.x) * (double(c.y) - a.y) - (double(b.y) - a.y) * (double(c.x) - a.x);
+    if (area == 0) return false;
+    if (area < 0) std::swap(b, c);
+    const double x = px + 0.5, y = py + 0.5;
+    const Vertex* v[3] = {&a, &b, &c};
+    for (int i = 0; i < 3; ++i) {
+        const Vertex& p = *v[(i + 1) % 3];
+        const Vertex& q = *v[(i + 2) % 3];
+        const double w = (double(q.x) - p.x) * (y - p.y) - (double(q.y) - p.y) * (x - p.x);
+        const bool topOrLeft = (q.y == p.y && q.x > p.x) || q.y < p.y;
+        if (w < 0 || (w == 0 && !topOrLeft)) return false;
+    }
+    return true;
+}
+
+// Random corners on a half-pixel grid (so centres land exactly on edges often), some far beyond
+// the target.
+float Coordinate(std::mt19937& rng, int size) {
+    std::uniform_int_distribution<int> d(-size, 2 * size * 2);
+    return static_cast<float>(d(rng)) * 0.5f;
+}
+
+TEST(SoftwareRasterizerTriangle, CoversExactlyThePixelsTheEdgeTestsAdmit) {
+    std::mt19937 rng(7);
+    for (int t = 0; t < 300; ++t) {
+        SCOPED_TRACE(t);
+        const Vertex a = At(Coordinate(rng, kW), Coordinate(rng, kH));
+        const Vertex b = At(Coordinate(rng, kW), Coordinate(rng, kH));
+        const Vertex c = At(Coordinate(rng, kW), Coordinate(rng, kH));
+        Target target;
+        target.raster.Triangle(nullptr, a, b, c);
+        int wrong = 0;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                const bool drawn = target.At(x, y) != 0;
+                if (drawn != OracleCovers(a, b, c, x, y)) ++wrong;
+            }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
+TEST(SoftwareRasterizerTriangle, TwoHalvesOfAQuadCoverEachPixelOnce) {
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<float> centre(0.0f, 160.0f), size(1.0f, 90.0f),
+        turn(0.0f, 6.2832f);
+    for (int t = 0; t < 100; ++t) {
+        SCOPED_TRACE(t);
+        // A turned rectangle, corners in order around it.
+        const float cx = centre(rng), cy = centre(rng), w = size(rng), h = size(rng), r = turn(rng);
+        const float ux = std::cos(r) * w, uy = std::sin(r) * w;
+        const float vx = -std::sin(r) * h, vy = std::cos(r) * h;
+        const Vertex q[4] = {
+            At(cx - ux - vx, cy - uy - vy, 0.5f), At(cx + ux - vx, cy + uy - vy, 0.5f),
+            At(cx + ux + vx, cy + uy + vy, 0.5f), At(cx - ux + vx, cy - uy + vy, 0.5f)};
+        Target both, first, second;
+        both.raster.Triangle(nullptr, q[0], q[1], q[2]);
+        both.raster.Triangle(nullptr, q[0], q[2], q[3]);
+        first.raster.Triangle(nullptr, q[0], q[1], q[2]);
+        second.raster.Triangle(nullptr, q[0], q[2], q[3]);
+        // Half-transparent white twice would read brighter than once: a pixel drawn by both
+        // halves differs from a pixel drawn by either alone.
+        int twice = 0, lost = 0;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                const bool a = first.At(x, y) != 0, b = second.At(x, y) != 0;
+                if (a && b) ++twice;
+                if ((a || b) && both.At(x, y) != (a ? first.At(x, y) : second.At(x, y))) ++lost;
+            }
+        EXPECT_EQ(twice, 0);
+        EXPECT_EQ(lost, 0);
+    }
+}
+
+TEST(SoftwareRasterizerTriangle, AFaceOfOneColourIsOnePixelValue) {
+    struct Case {
+        const char* what;
+        Vertex a, b, c;
+    };
+    const Vertex shaded[3] = {{0, 0, 0.83f, 0.47f, 0.29f, 1.0f, 0, 0},
+                              {0, 0, 0.83f, 0.47f, 0.29f, 1.0f, 0, 0},
+                              {0, 0, 0.83f, 0.47f, 0.29f, 1.0f, 0, 0}};
+    auto place = [&](int i, float x, float y) {
+        Vertex v = shaded[i];
+        v.x = x, v.y = y;
+        return v;
+    };
+    const Case cases[] = {
+        {"a plain triangle", place(0, 10, 10), place(1, 150, 20), place(2, 40, 110)},
+        // Long and thin, with corners far outside: the kind of floor stripe a camera sees at a
+        // glancing angle, where barycentric sums stray furthest from one.
+        {"a sliver reaching far out", place(0, -3000, 59.7f), place(1, 3000, 62.3f),
+         place(2, -2990, 61.6f)},
+        {"a sliver across the target", place(0, 0, 50), place(1, 160, 52.5f), place(2, 0, 50.4f)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Target target;
+        target.raster.Triangle(nullptr, c.a, c.b, c.c);
+        std::vector<std::uint32_t> values;
+        for (std::uint32_t p : target.pixels)
+            if (p != 0) values.push_back(p);
+        ASSERT_FALSE(values.empty());
+        EXPECT_EQ(std::count(values.begin(), values.end(), values.front()),
+                  static_cast<long>(values.size()));
+    }
+}
+
+}  // namespace
+}  // namespace engine
