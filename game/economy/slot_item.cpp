@@ -222,8 +222,10 @@ void SlotItem::Profit(bool _isShowTips) {
 }
 
 void SlotItem::ShowProfitTips(const BigNumber& amount) {
-    if (!m_ProfitGroup) return;
-    auto* group = static_cast<engine::RectTransform*>(m_ProfitGroup->transform());
+    engine::RectTransform* group =
+        m_ProfitGroup ? engine::RectTransform::From(m_ProfitGroup->transform()) : nullptr;
+    // The popup grows and climbs by its rectangle; without one there is nothing to show.
+    if (!group) return;
     group->SetAnchoredPosition({0.0f, 40.0f});
     m_ProfitGroup->SetAlpha(1.0f);
     const bool doubled = UserData::DoubleProfitTime() > 0;

@@ -31,8 +31,7 @@ ChangeGunPanel::ChangeGunPanel() {
 }
 
 engine::RectTransform* ChangeGunPanel::GetViewportRT() const {
-    return m_UIWarpContent ? static_cast<engine::RectTransform*>(m_UIWarpContent->transform())
-                           : nullptr;
+    return m_UIWarpContent ? engine::RectTransform::From(m_UIWarpContent->transform()) : nullptr;
 }
 
 void ChangeGunPanel::ChildStart() {
@@ -47,7 +46,7 @@ void ChangeGunPanel::ChildStart() {
 void ChangeGunPanel::BeforeShow(std::any) {
     // The carousel waits off screen while the entrance runs.
     if (m_ScrollView) {
-        mScrollViewRT = static_cast<engine::RectTransform*>(m_ScrollView->transform());
+        mScrollViewRT = engine::RectTransform::From(m_ScrollView->transform());
         PanelUtils::SetAnchoredX(mScrollViewRT, 10000.0f);
     }
     if (m_CloseBtn) m_CloseBtn->gameObject()->SetActive(false);
