@@ -36,7 +36,7 @@ class AudioDevice {
     static std::unique_ptr<AudioDevice> Open();
 
     // True for the silent backend.
-    virtual bool IsSilent() const = 0;
+    virtual bool isSilent() const = 0;
 
     // Voices. Calls with an id that names no voice (never started, stopped, or finished) do nothing
     // and queries answer "not playing", time 0. A voice ends when stopped, or when a clip that does

@@ -56,7 +56,7 @@ bool SequenceNode::RenderAt(float loopTime, const TweenPass& pass) {
                 bool due = (e.start > prev || (fromStart && e.start >= prev)) && e.start <= p;
                 if (due && pass.callbacks && e.callback) {
                     e.callback();
-                    if (pass.Aborted()) return false;
+                    if (pass.aborted()) return false;
                 }
                 continue;
             }
@@ -69,7 +69,7 @@ bool SequenceNode::RenderAt(float loopTime, const TweenPass& pass) {
             if (!e.node) {
                 if (e.start >= p && e.start < prev && pass.callbacks && e.callback) {
                     e.callback();
-                    if (pass.Aborted()) return false;
+                    if (pass.aborted()) return false;
                 }
                 continue;
             }

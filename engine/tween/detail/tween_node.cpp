@@ -7,7 +7,7 @@
 
 namespace engine::detail {
 
-bool TweenPass::Aborted() const { return !root->active || root->version != version; }
+bool TweenPass::aborted() const { return !root->active || root->version != version; }
 
 TweenNode* TweenNode::Root() {
     TweenNode* node = this;
@@ -85,7 +85,7 @@ bool TweenNode::AdvanceBy(float dt, const TweenPass& pass) {
         pos = 0.0f;
         if (loopType == LoopType::Restart) {
             RewindToStart(pass);
-            if (pass.Aborted()) return false;
+            if (pass.aborted()) return false;
         }
     }
 }
@@ -106,7 +106,7 @@ bool TweenNode::Finish(const TweenPass& pass) {
         // A copy, so that the callback may replace this tween's callback while it runs.
         auto action = onComplete;
         action();
-        if (pass.Aborted()) return false;
+        if (pass.aborted()) return false;
     }
     if (parent == nullptr && autoKill) {
         active = false;

@@ -19,7 +19,7 @@ struct TweenPass {
     class TweenNode* root;
     std::uint32_t version;
     bool callbacks;
-    bool Aborted() const;
+    bool aborted() const;
 };
 
 class TweenNode {

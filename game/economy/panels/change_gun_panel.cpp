@@ -75,7 +75,7 @@ engine::Sequence ChangeGunPanel::MakeArrowLoop(engine::RectTransform* arrow, flo
 }
 
 void ChangeGunPanel::RestartLoop(engine::Sequence& loop) {
-    if (!loop.IsPlaying()) return;
+    if (!loop.isPlaying()) return;
     loop.Pause();
     loop.Restart();
 }
@@ -133,7 +133,7 @@ void ChangeGunPanel::UpdateGunInfo(int _gunId) {
 
 void ChangeGunPanel::PlayShowTween() {
     if (mTween) {
-        if (mTween.IsPlaying()) mTween.Complete();
+        if (mTween.isPlaying()) mTween.Complete();
         mTween.Pause();
         mTween.Kill();
     }

@@ -123,7 +123,7 @@ TEST(SilentAudioDevice, StopUnknownAndEmptyClips) {
 
 TEST(AudioDevice, MainDefaultsToSilent) {
     AudioDevice::Install(nullptr);
-    EXPECT_TRUE(AudioDevice::Main().IsSilent());
+    EXPECT_TRUE(AudioDevice::Main().isSilent());
 }
 
 // SDL's disk driver writes the mix to a file in real time, so the real backend can be checked
