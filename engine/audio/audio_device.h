@@ -56,7 +56,7 @@ class AudioDevice {
     // Seconds into the clip (within the current round for a looping voice).
     float Time(VoiceId id) const;
     // Voices that are playing or paused.
-    int VoiceCount() const { return static_cast<int>(voices_.size()); }
+    int voiceCount() const { return static_cast<int>(voices_.size()); }
 
     // Once per frame with the real (unscaled) frame time: advances the silent backend's clock and
     // retires voices whose clip has ended.

@@ -54,7 +54,7 @@ bool TweenNode::RenderLoop(const TweenPass& pass) {
 bool TweenNode::AdvanceBy(float dt, const TweenPass& pass) {
     if (complete) return true;
     // Inside a sequence an endless loop plays once; at the top it never finishes.
-    int total = parent != nullptr ? NestedLoops() : loops;
+    int total = parent != nullptr ? nestedLoops() : loops;
     if (duration <= 0.0f) {
         pos = 0.0f;
         if (!RenderLoop(pass)) return false;
@@ -168,7 +168,7 @@ bool TweenNode::RenderNested(float localTime, const TweenPass& pass, bool backwa
         if (backwards) return true;
         Start();
     }
-    int count = NestedLoops();
+    int count = nestedLoops();
     t = std::min(t, duration * static_cast<float>(count));
     if (t >= nestedTime) {
         float dt = t - nestedTime;
