@@ -17,7 +17,7 @@ std::shared_ptr<engine::ObjectTemplate> UiTemplates::ChangeGunItem() {
         using engine::Color;
         engine::Ref<engine::GameObject> cellObject =
             engine::GameObject::Create<engine::RectTransform>("ChangeGunItem");
-        auto* cell = static_cast<engine::RectTransform*>(cellObject->transform());
+        auto* cell = engine::RectTransform::From(cellObject->transform());
         cell->SetAnchorMin(kTopLeft);
         cell->SetAnchorMax(kTopLeft);
         cell->SetSizeDelta(kChangeGunCellSize);

@@ -14,7 +14,7 @@ std::shared_ptr<engine::ObjectTemplate> FlyingIcon(const char* name,
     return engine::ObjectTemplate::Make(name, [name, sprite] {
         engine::Ref<engine::GameObject> icon =
             engine::GameObject::Create<engine::RectTransform>(name);
-        auto* rect = static_cast<engine::RectTransform*>(icon->transform());
+        auto* rect = engine::RectTransform::From(icon->transform());
         rect->SetSizeDelta({72, 72});
         ui::AddImage(rect, sprite());
         return icon;

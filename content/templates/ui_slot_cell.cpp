@@ -24,7 +24,7 @@ std::shared_ptr<engine::ObjectTemplate> UiTemplates::SlotItem() {
         using engine::Color;
         engine::Ref<engine::GameObject> cellObject =
             engine::GameObject::Create<engine::RectTransform>("Cell");
-        auto* cell = static_cast<engine::RectTransform*>(cellObject->transform());
+        auto* cell = engine::RectTransform::From(cellObject->transform());
         cell->SetAnchorMin(kTopLeft);
         cell->SetAnchorMax(kTopLeft);
         cell->SetPivot(kTopLeft);

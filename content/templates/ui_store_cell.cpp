@@ -35,7 +35,7 @@ std::shared_ptr<engine::ObjectTemplate> UiTemplates::GunStoreItem() {
         using engine::Color;
         engine::Ref<engine::GameObject> rowObject =
             engine::GameObject::Create<engine::RectTransform>("GunStoreItem");
-        auto* row = static_cast<engine::RectTransform*>(rowObject->transform());
+        auto* row = engine::RectTransform::From(rowObject->transform());
         row->SetAnchorMin(kTopLeft);
         row->SetAnchorMax(kTopLeft);
         row->SetSizeDelta(kStoreRowSize);

@@ -14,7 +14,7 @@ std::shared_ptr<engine::ObjectTemplate> UiTemplates::Tip() {
         using namespace ui;
         engine::Ref<engine::GameObject> tip =
             engine::GameObject::Create<engine::RectTransform>("Tip");
-        auto* rect = static_cast<engine::RectTransform*>(tip->transform());
+        auto* rect = engine::RectTransform::From(tip->transform());
         rect->SetSizeDelta({760, 96});
         AddImage(rect, UiArt::Rounded(), engine::Color(0.05f, 0.05f, 0.1f, 0.85f));
         engine::Ref<engine::Text> text =

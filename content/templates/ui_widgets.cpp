@@ -24,7 +24,7 @@ using engine::Vector2;
 RectTransform* Rect(const std::string& name, engine::Transform* parent, Vector2 anchorMin,
                     Vector2 anchorMax, Vector2 pivot, Vector2 anchored, Vector2 size) {
     Ref<GameObject> go = GameObject::Create<RectTransform>(name, parent);
-    auto* rt = static_cast<RectTransform*>(go->transform());
+    auto* rt = RectTransform::From(go->transform());
     rt->SetAnchorMin(anchorMin);
     rt->SetAnchorMax(anchorMax);
     rt->SetPivot(pivot);

@@ -36,7 +36,7 @@ class AudioDevice {
     static std::unique_ptr<AudioDevice> Open();
 
     // True for the silent backend.
-    virtual bool IsSilent() const = 0;
+    virtual bool isSilent() const = 0;
 
     // Voices. Calls with an id that names no voice (never started, stopped, or finished) do nothing
     // and queries answer "not playing", time 0. A voice ends when stopped, or when a clip that does
@@ -56,7 +56,7 @@ class AudioDevice {
     // Seconds into the clip (within the current round for a looping voice).
     float Time(VoiceId id) const;
     // Voices that are playing or paused.
-    int VoiceCount() const { return static_cast<int>(voices_.size()); }
+    int voiceCount() const { return static_cast<int>(voices_.size()); }
 
     // Once per frame with the real (unscaled) frame time: advances the silent backend's clock and
     // retires voices whose clip has ended.

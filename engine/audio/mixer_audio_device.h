@@ -21,7 +21,7 @@ class MixerAudioDevice : public AudioDevice {
     static std::unique_ptr<MixerAudioDevice> TryOpen(std::string* why);
     ~MixerAudioDevice() override;
 
-    bool IsSilent() const override { return false; }
+    bool isSilent() const override { return false; }
 
   protected:
     bool OnStart(Voice& voice) override;

@@ -12,7 +12,7 @@ namespace engine {
 class SilentAudioDevice : public AudioDevice {
   public:
     SilentAudioDevice() = default;
-    bool IsSilent() const override { return true; }
+    bool isSilent() const override { return true; }
 
     // The name of every clip started on this device, in order: what a listener would have heard
     // begin. Tests read it to hear sounds nobody can hear.

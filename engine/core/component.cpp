@@ -31,7 +31,7 @@ void Component::SetEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
     detail::World::Get().SyncComponent(this);
-    if (IsAlive()) gameObject_->transform()->OnComponentsChanged();
+    if (isAlive()) gameObject_->transform()->OnComponentsChanged();
 }
 
 bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_->activeInHierarchy(); }

@@ -26,7 +26,7 @@ Ref<GameObject> GameObject::Create(std::string name, std::unique_ptr<Transform> 
                                    Transform* parent) {
     detail::World& world = detail::World::Get();
     if (!transform) transform = std::make_unique<Transform>();
-    if (parent && !parent->IsAlive()) parent = nullptr;
+    if (parent && !parent->isAlive()) parent = nullptr;
     Scene& scene = parent ? *parent->gameObject()->scene_ : world.EnsureActiveScene();
     std::unique_ptr<GameObject> owned(new GameObject(std::move(name), std::move(transform)));
     GameObject* go = owned.get();
@@ -37,7 +37,7 @@ Ref<GameObject> GameObject::Create(std::string name, std::unique_ptr<Transform> 
     go->activeInHierarchy_ = parent ? parent->gameObject()->activeInHierarchy_ : true;
     world.MarkStructureChanged();
     world.Sync(go);
-    if (parent && parent->IsAlive()) parent->OnChildrenChanged();
+    if (parent && parent->isAlive()) parent->OnChildrenChanged();
     return go;
 }
 
@@ -49,7 +49,7 @@ void GameObject::SetActive(bool value) {
     Transform* p = transform_->parent();
     RefreshActiveInHierarchy(p ? p->gameObject()->activeInHierarchy_ : true);
     detail::World::Get().Sync(this);
-    if (!IsAlive()) return;
+    if (!isAlive()) return;
     transform_->OnActiveChanged();
     if (Transform* parent = transform_->parent()) parent->OnChildrenChanged();
 }
@@ -69,7 +69,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     detail::World& world = detail::World::Get();
     world.MarkStructureChanged();
     world.SyncComponent(c);
-    if (IsAlive()) transform_->OnComponentsChanged();
+    if (isAlive()) transform_->OnComponentsChanged();
 }
 
 Component* GameObject::GetComponentAt(int index) const {

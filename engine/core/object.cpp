@@ -17,7 +17,7 @@ Object::~Object() { life_->alive = false; }
 void Object::Destroy(Object* obj, float delay) { detail::World::Get().RequestDestroy(obj, delay); }
 
 void Object::DontDestroyOnLoad(Object* obj) {
-    if (!obj || !obj->IsAlive()) return;
+    if (!obj || !obj->isAlive()) return;
     if (auto* go = dynamic_cast<GameObject*>(obj)) {
         detail::World::Get().DontDestroyOnLoad(go);
     } else if (auto* c = dynamic_cast<Component*>(obj)) {

@@ -59,9 +59,9 @@ class Object {
     static Ref<GameObject> Instantiate(const GameObject* original, Transform* parent = nullptr);
 
     // True until the object has really been destroyed (the end of the frame of its Destroy).
-    bool IsAlive() const { return life_->alive; }
+    bool isAlive() const { return life_->alive; }
     // True once Destroy was requested for this object itself.
-    bool IsDestroyRequested() const { return destroyRequested_; }
+    bool isDestroyRequested() const { return destroyRequested_; }
 
     const std::shared_ptr<const detail::Life>& life() const { return lifeView_; }
 

@@ -36,16 +36,16 @@ void Load(const World::SceneEntry& entry) {
 }  // namespace
 
 void SceneManager::RegisterScene(int buildIndex, std::string name, Builder builder) {
-    auto& registry = World::Get().Registry();
+    auto& registry = World::Get().registry();
     std::erase_if(registry,
                   [buildIndex](const World::SceneEntry& e) { return e.buildIndex == buildIndex; });
     registry.push_back({buildIndex, std::move(name), std::move(builder)});
 }
 
-void SceneManager::ClearRegistry() { World::Get().Registry().clear(); }
+void SceneManager::ClearRegistry() { World::Get().registry().clear(); }
 
 int SceneManager::sceneCountInBuildSettings() {
-    return static_cast<int>(World::Get().Registry().size());
+    return static_cast<int>(World::Get().registry().size());
 }
 
 void SceneManager::LoadScene(int buildIndex) {
@@ -79,7 +79,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
     return op;
 }
 
-Scene* SceneManager::GetActiveScene() { return World::Get().ActiveScene(); }
+Scene* SceneManager::GetActiveScene() { return World::Get().activeScene(); }
 
 Event<Scene&>& SceneManager::sceneLoaded() {
     static Event<Scene&> event;

@@ -144,7 +144,7 @@ void Transform::DetachFromSiblings() {
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
-    if (newParent && !newParent->IsAlive()) newParent = nullptr;
+    if (newParent && !newParent->isAlive()) newParent = nullptr;
     if (newParent == parent_) return;
     if (newParent && (newParent == this || newParent->IsChildOf(this))) {
         Debug::LogError("SetParent: \"" + name() +

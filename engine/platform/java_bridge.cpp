@@ -93,7 +93,7 @@ void JavaBridge::Reset() {
     Messages().messages.clear();
 }
 
-const std::vector<JavaCall>& JavaBridge::Calls() { return State().calls; }
+const std::vector<JavaCall>& JavaBridge::calls() { return State().calls; }
 
 std::vector<JavaCall> JavaBridge::CallsTo(std::string_view className, std::string_view member) {
     std::vector<JavaCall> found;
@@ -169,7 +169,7 @@ std::size_t JavaBridge::DeliverNativeMessages(const NativeMessageDispatcher& dis
     return delivered;
 }
 
-std::size_t JavaBridge::PendingNativeMessages() {
+std::size_t JavaBridge::pendingNativeMessages() {
     MessageQueue& queue = Messages();
     std::lock_guard lock(queue.mutex);
     return queue.messages.size();

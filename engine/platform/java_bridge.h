@@ -43,7 +43,7 @@ class JavaBridge {
     static void Reset();
 
     // Every call since the last Reset or ClearCalls, in order.
-    static const std::vector<JavaCall>& Calls();
+    static const std::vector<JavaCall>& calls();
     // The calls of one member of one class (methods, constructions "<init>", fields).
     static std::vector<JavaCall> CallsTo(std::string_view className, std::string_view member);
     static void ClearCalls();
@@ -69,7 +69,7 @@ class JavaBridge {
     // thread; messages sent meanwhile wait for the next frame. A message the dispatcher cannot
     // place is logged as an error. Answers how many were delivered.
     static std::size_t DeliverNativeMessages(const NativeMessageDispatcher& dispatcher);
-    static std::size_t PendingNativeMessages();
+    static std::size_t pendingNativeMessages();
 
   private:
     friend JavaValue java_detail::Invoke(JavaCallKind, std::string_view, int, std::string_view,

@@ -12,7 +12,7 @@ Collider::Collider() { detail::InstanceList<Collider>::Add(this); }
 Collider::~Collider() { detail::InstanceList<Collider>::Remove(this); }
 
 bool Collider::Cast(const Ray& ray, float maxDistance, RaycastHit& hitInfo) const {
-    if (!Hittable() || ray.direction.sqrMagnitude() == 0.0f || !(maxDistance >= 0.0f)) {
+    if (!hittable() || ray.direction.sqrMagnitude() == 0.0f || !(maxDistance >= 0.0f)) {
         return false;
     }
     float distance = 0.0f;

@@ -33,7 +33,7 @@ class Collider : public Component {
   private:
     friend class Physics;
     // Whether ray casts may hit it now: enabled, on an active object.
-    bool Hittable() const { return isActiveAndEnabled(); }
+    bool hittable() const { return isActiveAndEnabled(); }
     bool Cast(const Ray& ray, float maxDistance, RaycastHit& hitInfo) const;
 };
 

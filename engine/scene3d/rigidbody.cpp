@@ -27,7 +27,7 @@ Rigidbody::~Rigidbody() { detail::InstanceList<Rigidbody>::Remove(this); }
 void Rigidbody::SetMass(float value) { mass_ = std::max(value, kMinMass); }
 
 void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
-    if (!Simulated()) return;
+    if (!simulated()) return;
     switch (mode) {
         case ForceMode::Force:
             pendingAcceleration_ += force / mass_;
@@ -45,7 +45,7 @@ void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
 }
 
 void Rigidbody::Step(float seconds) {
-    if (!Simulated()) {
+    if (!simulated()) {
         pendingAcceleration_ = pendingVelocityChange_ = Vector3::zero();
         return;
     }

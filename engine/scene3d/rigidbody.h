@@ -40,7 +40,7 @@ class Rigidbody : public Component {
 
   private:
     friend class Physics;
-    bool Simulated() const { return !isKinematic_ && isActiveAndEnabled(); }
+    bool simulated() const { return !isKinematic_ && isActiveAndEnabled(); }
     void Step(float seconds);
     // Lifts the body onto the ground plane when it has sunk below it.
     void RestOnGround(float seconds);

@@ -28,7 +28,7 @@ std::shared_ptr<detail::SequenceNode> Sequence::Building(const char* what) const
 Sequence& Sequence::Add(float atSeconds, const Tween& tween, bool join, const char* what) {
     auto seq = Building(what);
     if (!seq) return *this;
-    float at = join ? seq->LastInsert() : atSeconds;
+    float at = join ? seq->lastInsert() : atSeconds;
     if (!seq->AddTween(at, tween.Node()))
         Debug::LogWarning(std::string("Sequence.") + what +
                           ": the tween is dead, started or already nested");

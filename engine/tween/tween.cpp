@@ -97,9 +97,9 @@ void Tween::Kill(bool complete) {
     if (auto n = Node()) n->Kill(complete);
 }
 
-bool Tween::IsActive() const { return Node() != nullptr; }
+bool Tween::isActive() const { return Node() != nullptr; }
 
-bool Tween::IsPlaying() const {
+bool Tween::isPlaying() const {
     auto n = Node();
     if (!n) return false;
     detail::TweenNode* root = n->Root();

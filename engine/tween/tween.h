@@ -56,10 +56,10 @@ class Tween {
     // Removes the tween, optionally completing it first. Safe inside the tween's own callbacks.
     void Kill(bool complete = false);
 
-    bool IsActive() const;
+    bool isActive() const;
     // Playing: alive, not paused and not complete.
-    bool IsPlaying() const;
-    explicit operator bool() const { return IsActive(); }
+    bool isPlaying() const;
+    explicit operator bool() const { return isActive(); }
 
   protected:
     friend class Sequence;

@@ -4,7 +4,7 @@
 namespace engine {
 
 void Button::OnPointerClick(PointerEventData& /*eventData*/) {
-    if (!IsActive() || !IsInteractable()) return;
+    if (!isActiveAndEnabled() || !IsInteractable()) return;
     onClick.Invoke();
 }
 

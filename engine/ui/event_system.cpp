@@ -179,7 +179,7 @@ void EventSystem::HandleEnterExit(GameObject* newEnter) {
 
 void EventSystem::ProcessDrag() {
     GameObject* drag = data_.pointerDrag.get();
-    if (!data_.IsPointerMoving() || !drag) return;
+    if (!data_.isPointerMoving() || !drag) return;
     if (!data_.dragging) {
         float threshold = static_cast<float>(pixelDragThreshold_);
         if (!data_.useDragThreshold ||
@@ -207,7 +207,7 @@ void EventSystem::ProcessDrag() {
 }
 
 void EventSystem::ProcessScroll() {
-    if (!data_.IsScrolling()) return;
+    if (!data_.isScrolling()) return;
     // The wheel goes to what the pointer hovers, whether or not a button is held.
     ExecuteEvents::ExecuteHierarchy<IScrollHandler>(data_.pointerEnter.get(), data_,
                                                     &IScrollHandler::OnScroll);

@@ -50,8 +50,8 @@ class PointerEventData {
     const Camera* enterEventCamera() const { return nullptr; }
     const Camera* pressEventCamera() const { return nullptr; }
 
-    bool IsPointerMoving() const { return delta.sqrMagnitude() > 0.0f; }
-    bool IsScrolling() const { return scrollDelta.sqrMagnitude() > 0.0f; }
+    bool isPointerMoving() const { return delta.sqrMagnitude() > 0.0f; }
+    bool isScrolling() const { return scrollDelta.sqrMagnitude() > 0.0f; }
     // A handler can mark the event used; the event system does not look at it further.
     bool used() const { return used_; }
     void Use() { used_ = true; }

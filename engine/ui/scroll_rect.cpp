@@ -164,7 +164,8 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData& /*eventData*/) {
 }
 
 void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
-    if (eventData.button != PointerEventData::InputButton::Left || !IsActive() || !content_) {
+    if (eventData.button != PointerEventData::InputButton::Left || !isActiveAndEnabled() ||
+        !content_) {
         return;
     }
     UpdateBounds();
@@ -176,8 +177,8 @@ void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
 }
 
 void ScrollRect::OnDrag(PointerEventData& eventData) {
-    if (!dragging_ || eventData.button != PointerEventData::InputButton::Left || !IsActive() ||
-        !content_) {
+    if (!dragging_ || eventData.button != PointerEventData::InputButton::Left ||
+        !isActiveAndEnabled() || !content_) {
         return;
     }
     Vector2 cursor;
@@ -206,7 +207,7 @@ void ScrollRect::OnEndDrag(PointerEventData& eventData) {
 
 void ScrollRect::OnScroll(PointerEventData& eventData) {
     RectTransform* content = content_.get();
-    if (!IsActive() || !content || dragging_) return;
+    if (!isActiveAndEnabled() || !content || dragging_) return;
     // How far to move on through the content, in steps: towards its end, down or right, is
     // positive. The wheel turned towards the user and a tilt to the right both move on. A view
     // that scrolls one way only follows whichever wheel axis turned further.

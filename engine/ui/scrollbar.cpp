@@ -71,7 +71,7 @@ void Scrollbar::OnInitializePotentialDrag(PointerEventData& eventData) {
 void Scrollbar::OnBeginDrag(PointerEventData& eventData) {
     RectTransform* handle = handleRect_.get();
     dragOffset_ = Vector2::zero();
-    if (!IsActive() || !IsInteractable() || !handle) return;
+    if (!isActiveAndEnabled() || !IsInteractable() || !handle) return;
     Vector2 press = eventData.pointerPressRaycast.screenPosition;
     Vector2 local;
     if (RectTransformUtility::RectangleContainsScreenPoint(handle, press) &&
@@ -82,7 +82,7 @@ void Scrollbar::OnBeginDrag(PointerEventData& eventData) {
 
 void Scrollbar::OnDrag(PointerEventData& eventData) {
     RectTransform* handle = handleRect_.get();
-    if (!IsActive() || !IsInteractable() || !handle) return;
+    if (!isActiveAndEnabled() || !IsInteractable() || !handle) return;
     auto* container = RectTransform::From(handle->parent());
     if (!container) return;
     Vector2 cursor;

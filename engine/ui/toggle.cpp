@@ -32,7 +32,7 @@ void Toggle::ShowState() {
 }
 
 void Toggle::OnPointerClick(PointerEventData& /*eventData*/) {
-    if (!IsActive() || !IsInteractable()) return;
+    if (!isActiveAndEnabled() || !IsInteractable()) return;
     SetIsOn(!isOn_);
 }
 

@@ -20,8 +20,6 @@ class UIBehaviour : public Component {
         kLayoutElement = 32,
     };
 
-    // Enabled and on an object active in the hierarchy.
-    bool IsActive() const { return isActiveAndEnabled(); }
     std::uint8_t uiRoles() const { return roles_; }
     bool HasRole(Role role) const { return (roles_ & role) != 0; }
     // Asks for the layout this object belongs to to be built again before the next drawing

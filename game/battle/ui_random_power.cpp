@@ -127,7 +127,7 @@ void UIRandomPower::ShowGoldAndDiamond() {
         }
         if (self->m_LayoutGroup)
             engine::LayoutRebuilder::ForceRebuildLayoutImmediate(
-                dynamic_cast<engine::RectTransform*>(self->m_LayoutGroup->transform()));
+                engine::RectTransform::From(self->m_LayoutGroup->transform()));
     });
     reveal.AppendInterval(0.5f);
     reveal.AppendCallback([self, d] {

@@ -19,7 +19,7 @@ engine::Ref<engine::GameObject> MakeDot(engine::GameObject* from, engine::Transf
     t->SetParent(parent, false);
     t->SetLocalPosition(engine::Vector3::zero());
     t->SetLocalScale(engine::Vector3::one());
-    if (auto* rect = dynamic_cast<engine::RectTransform*>(t))
+    if (auto* rect = engine::RectTransform::From(t))
         rect->SetAnchoredPosition(engine::Vector2(x, 0.0f));
     made->SetName(name);
     return made;
@@ -42,7 +42,7 @@ void UIWavePanel::LoadLevelInfo(const LevelConfig& config) {
     const int n = config.PlayedWaveCount();
     const float width = static_cast<float>(n - 1) * 80.0f;
     if (rectangleBg) rectangleBg->SetSizeDelta(engine::Vector2(width, 16.0f));
-    if (auto* own = dynamic_cast<engine::RectTransform*>(transform()))
+    if (auto* own = engine::RectTransform::From(transform()))
         own->SetAnchoredPosition(engine::Vector2(-0.5f * width, own->anchoredPosition().y));
     for (int j = 0; j < n; ++j) {
         const float x = 80.0f * static_cast<float>(j);

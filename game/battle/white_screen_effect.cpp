@@ -25,7 +25,7 @@ void WhiteScreenEffect::Init() {
     t->SetPosition(engine::Vector3::zero());
     t->SetLocalPosition(engine::Vector3::zero());
     t->SetLocalScale(engine::Vector3::one());
-    if (auto* rect = dynamic_cast<engine::RectTransform*>(t)) {
+    if (auto* rect = engine::RectTransform::From(t)) {
         rect->SetAnchorMin(engine::Vector2(0.0f, 0.0f));
         rect->SetAnchorMax(engine::Vector2(1.0f, 1.0f));
         rect->SetOffsetMin(engine::Vector2(0.0f, 0.0f));

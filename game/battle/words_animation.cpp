@@ -75,7 +75,7 @@ void WordsAnimation::ShowAni(engine::Vector3 worldPosition, const std::string& t
         m_text->SetText(text);
         m_text->SetColor(RandomColor());
     }
-    textRectTransform = dynamic_cast<engine::RectTransform*>(word->transform());
+    textRectTransform = engine::RectTransform::From(word->transform());
     engine::Transform* t = word->transform();
     t->SetParent(canvas.get(), false);
     t->SetLocalPosition(engine::Vector3::zero());

@@ -154,7 +154,7 @@ std::pair<int, int> SlotController::GetMergeItemIndex() const {
 }
 
 engine::RectTransform* SlotController::GetContainerRT() const {
-    return m_Container ? dynamic_cast<engine::RectTransform*>(m_Container->transform()) : nullptr;
+    return m_Container ? engine::RectTransform::From(m_Container->transform()) : nullptr;
 }
 
 void SlotController::PauseAllMergeTip() {
@@ -237,7 +237,8 @@ SlotItem* SlotController::EndDragFindItem(engine::Vector2 _endPos,
     for (const engine::Ref<SlotItem>& item : _Items) {
         if (!item || !item->gameObject()->activeInHierarchy()) continue;
         if (item.get() == _SourceItem.get() || item->isBox) continue;
-        auto* rect = static_cast<engine::RectTransform*>(item->transform());
+        auto* rect = engine::RectTransform::From(item->transform());
+        if (!rect) continue;
         // The pivot is the cell's top-left corner.
         const engine::Vector2 corner = ScreenOf(rect->position(), eventData);
         const float w = rect->rect().width;

@@ -106,7 +106,7 @@ void SlotItem::SetGun(int id, int index, SlotType _slotBoxType) {
     SetShown(m_Border, false);
     if (!tweensBuilt) {
         BuildTweens();
-    } else if (_tweenMergeTip.IsPlaying() && UIMain::Instance &&
+    } else if (_tweenMergeTip.isPlaying() && UIMain::Instance &&
                UIMain::Instance->m_SlotController) {
         UIMain::Instance->m_SlotController->PauseAllMergeTip();
     }
@@ -125,7 +125,7 @@ void SlotItem::ShowMergeTip() {
 }
 
 void SlotItem::HideMergeTip() {
-    if (_tweenMergeTip.IsPlaying()) {
+    if (_tweenMergeTip.isPlaying()) {
         _tweenMergeTip.Complete();
         _tweenMergeTip.Pause();
     }
@@ -134,7 +134,7 @@ void SlotItem::HideMergeTip() {
 
 void SlotItem::ShowTargetTip() {
     if (!IsUse()) return;
-    if (!_tweenMergeTip.IsPlaying()) _tweenTargetTip.Restart();
+    if (!_tweenMergeTip.isPlaying()) _tweenTargetTip.Restart();
     SetShown(m_Border, true);
     if (m_bg) m_bg->SetEnabled(false);
     if (m_Level) m_Level->SetColor(engine::Color::FromHex(0xfeeacc));
@@ -144,7 +144,7 @@ void SlotItem::ShowNormal() {
     if (m_Icon && m_Icon->color().a < 1.0f) m_Icon->SetColor(engine::Color::white());
     SetShown(m_Border, false);
     if (m_bg) m_bg->SetEnabled(true);
-    if (_tweenTargetTip.IsPlaying()) {
+    if (_tweenTargetTip.isPlaying()) {
         _tweenTargetTip.Complete();
         _tweenTargetTip.Pause();
     }
@@ -184,7 +184,7 @@ void SlotItem::ShowGroup(bool _isShowEffect) {
     SetShown(m_SlotBox, false);
     if (m_Group) m_Group->SetActive(true);
     isBox = false;
-    if (_tweenBoxTip.IsPlaying()) {
+    if (_tweenBoxTip.isPlaying()) {
         _tweenBoxTip.Complete();
         _tweenBoxTip.Pause();
     }
@@ -222,8 +222,10 @@ void SlotItem::Profit(bool _isShowTips) {
 }
 
 void SlotItem::ShowProfitTips(const BigNumber& amount) {
-    if (!m_ProfitGroup) return;
-    auto* group = static_cast<engine::RectTransform*>(m_ProfitGroup->transform());
+    engine::RectTransform* group =
+        m_ProfitGroup ? engine::RectTransform::From(m_ProfitGroup->transform()) : nullptr;
+    // The popup grows and climbs by its rectangle; without one there is nothing to show.
+    if (!group) return;
     group->SetAnchoredPosition({0.0f, 40.0f});
     m_ProfitGroup->SetAlpha(1.0f);
     const bool doubled = UserData::DoubleProfitTime() > 0;

@@ -84,9 +84,9 @@ class SlotItem : public engine::Component {
     static void BuildPulse(engine::Component* owner, engine::Sequence& handle,
                            engine::Transform* target);
 
-    bool MergeTipPlaying() const { return _tweenMergeTip.IsPlaying(); }
-    bool TargetTipPlaying() const { return _tweenTargetTip.IsPlaying(); }
-    bool BoxTipPlaying() const { return _tweenBoxTip.IsPlaying(); }
+    bool MergeTipPlaying() const { return _tweenMergeTip.isPlaying(); }
+    bool TargetTipPlaying() const { return _tweenTargetTip.isPlaying(); }
+    bool BoxTipPlaying() const { return _tweenBoxTip.isPlaying(); }
 
   protected:
     void Start() override;

@@ -18,7 +18,7 @@ constexpr float kRowGap = 40.0f;
 void SlotLayoutController::Init(SlotController* controller) {
     _controller = controller;
     engine::Transform* parent = transform()->parent();
-    _parentRect = dynamic_cast<engine::RectTransform*>(parent);
+    _parentRect = engine::RectTransform::From(parent);
 }
 
 std::array<int, 3> SlotLayoutController::GridFor(int n) {
@@ -55,7 +55,7 @@ void SlotLayoutController::Refresh() {
         engine::Transform* child = self->GetChild(i);
         child->gameObject()->SetActive(i < n);
         if (i >= n) continue;
-        auto* cell = dynamic_cast<engine::RectTransform*>(child);
+        auto* cell = engine::RectTransform::From(child);
         if (!cell) continue;
         while (row < 3 && left[static_cast<std::size_t>(row)] == 0) {
             ++row;

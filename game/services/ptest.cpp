@@ -35,7 +35,7 @@ void Ptest::Start() {
     engine::Ref<engine::GameObject> ui = engine::GameObject::Find("Canvas/QuillonUI");
     if (ui) {
         text = ui->GetComponent<engine::Text>();
-        if (auto* rect = dynamic_cast<engine::RectTransform*>(ui->transform())) {
+        if (auto* rect = engine::RectTransform::From(ui->transform())) {
             rect->SetSizeDelta({static_cast<float>(engine::Screen::width()),
                                 static_cast<float>(engine::Screen::height())});
         }
@@ -101,7 +101,7 @@ void Ptest::MakeButton(int row, const char* label, std::function<void()> action)
     if (!canvas) return;
     engine::Ref<engine::GameObject> object =
         engine::GameObject::Create<engine::RectTransform>(label, canvas->transform());
-    auto* rect = static_cast<engine::RectTransform*>(object->transform());
+    auto* rect = engine::RectTransform::From(object->transform());
     // A column down the left edge, from the top.
     rect->SetAnchorMin({0, 1});
     rect->SetAnchorMax({0, 1});
@@ -114,7 +114,7 @@ void Ptest::MakeButton(int row, const char* label, std::function<void()> action)
 
     engine::Ref<engine::GameObject> caption =
         engine::GameObject::Create<engine::RectTransform>("Text", object->transform());
-    auto* captionRect = static_cast<engine::RectTransform*>(caption->transform());
+    auto* captionRect = engine::RectTransform::From(caption->transform());
     captionRect->SetAnchorMin({0, 0});
     captionRect->SetAnchorMax({1, 1});
     captionRect->SetSizeDelta({0, 0});

@@ -67,7 +67,7 @@ engine::CanvasGroup* BasePanel::GetCanvasGroup(engine::Transform* content) {
 Vector3 BasePanel::GetEasingDestination(PanelEasing easing, engine::Transform* content) const {
     float w = 0.0f;
     float h = 0.0f;
-    if (auto* rect = dynamic_cast<engine::RectTransform*>(content)) {
+    if (auto* rect = engine::RectTransform::From(content)) {
         w = rect->rect().width;
         h = rect->rect().height;
     }

@@ -5,13 +5,13 @@
 #include "engine/ui/rect_transform.h"
 
 void ButtonScale::Start() {
-    mSelfRT = dynamic_cast<engine::RectTransform*>(transform());
+    mSelfRT = engine::RectTransform::From(transform());
     mButton = GetComponent<engine::Button>();
 }
 
 void ButtonScale::SetScale(float scale) {
     // A press can reach a button activated this frame before its Start has run.
-    if (!mSelfRT) mSelfRT = dynamic_cast<engine::RectTransform*>(transform());
+    if (!mSelfRT) mSelfRT = engine::RectTransform::From(transform());
     if (mSelfRT) mSelfRT->SetLocalScale({scale, scale, scale});
 }
 

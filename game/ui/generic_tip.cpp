@@ -27,7 +27,7 @@ void GenericTip::Show(const std::string& text) {
             .SetAutoKill(false)
             .SetUpdate(true);
         tween.Pause();
-    } else if (tween.IsPlaying()) {
+    } else if (tween.isPlaying()) {
         tween.Pause();
     }
 
@@ -48,5 +48,5 @@ engine::Routine GenericTip::RestartNextEndOfFrame() {
 void GenericTip::OnDisable() {
     // Hidden before its sequence was restarted (the restart routine stops with the object), the
     // toast would stay "playing" for ever and never be handed out again.
-    if (isPlaying && !tween.IsPlaying()) isPlaying = false;
+    if (isPlaying && !tween.isPlaying()) isPlaying = false;
 }

@@ -45,7 +45,7 @@ void LogoZoom::Update() {
 void LogoZoom::Zoom() {
     // A splash without its logo still starts the SDK and moves on to the game.
     if (!logo) return;
-    auto* rect = dynamic_cast<engine::RectTransform*>(logo->transform());
+    auto* rect = engine::RectTransform::From(logo->transform());
     if (!rect) return;
     if (orientation == ScreenOrientation::Portrait ||
         orientation == ScreenOrientation::PortraitUpsideDown) {

@@ -135,13 +135,11 @@ void MainPage::SetGunID(int _gunId) {
 void MainPage::GameStart() { OnGameStartBtnClick(); }
 
 engine::RectTransform* MainPage::GetGameStartBtnRT() const {
-    return m_GameStartBtn ? dynamic_cast<engine::RectTransform*>(m_GameStartBtn->transform())
-                          : nullptr;
+    return m_GameStartBtn ? engine::RectTransform::From(m_GameStartBtn->transform()) : nullptr;
 }
 
 engine::RectTransform* MainPage::GetQuickBuyBtnRT() const {
-    return m_QuickBuyBtn ? dynamic_cast<engine::RectTransform*>(m_QuickBuyBtn->transform())
-                         : nullptr;
+    return m_QuickBuyBtn ? engine::RectTransform::From(m_QuickBuyBtn->transform()) : nullptr;
 }
 
 int MainPage::GetQuickBuyGunIdByGold() const {

@@ -9,7 +9,7 @@ engine::Vector3 ReusableItem::Position() const { return transform()->localPositi
 
 void ReusableItem::Initialize(ReusableList* owner) {
     list = owner;
-    rectTransform = dynamic_cast<engine::RectTransform*>(transform());
+    rectTransform = engine::RectTransform::From(transform());
     if (rectTransform) sizeDelta = rectTransform->sizeDelta();
 }
 

@@ -21,7 +21,7 @@ void ReusableList::Initialize() {
     }
     initialized = true;
     scrollRect = GetComponent<engine::ScrollRect>();
-    rectTransform = dynamic_cast<engine::RectTransform*>(transform());
+    rectTransform = engine::RectTransform::From(transform());
     m_Item->Initialize(this);
     defaultHeight = m_Item->Height();
     defaultPosition = m_Item->Position();

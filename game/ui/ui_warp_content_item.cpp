@@ -10,7 +10,7 @@ void UIWarpContentItem::SetIndex(int value) {
     index = value;
     float halfWidth = 0.0f;
     float halfHeight = 0.0f;
-    if (auto* rect = dynamic_cast<engine::RectTransform*>(transform())) {
+    if (auto* rect = engine::RectTransform::From(transform())) {
         halfWidth = rect->rect().width * 0.5f;
         halfHeight = rect->rect().height * 0.5f;
     }

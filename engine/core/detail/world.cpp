@@ -287,7 +287,7 @@ void World::BroadcastPause(bool paused) {
 // ---- Destruction -------------------------------------------------------------------------
 
 void World::RequestDestroy(Object* obj, float delay) {
-    if (!obj || !obj->IsAlive()) return;
+    if (!obj || !obj->isAlive()) return;
     if (auto* t = dynamic_cast<Transform*>(obj)) {
         Debug::LogError("Destroying the Transform of \"" + t->name() +
                         "\" is not allowed; destroy its game object instead.");

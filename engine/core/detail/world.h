@@ -28,7 +28,7 @@ class World {
     // Scenes. The active scene receives new root objects; the persistent one holds what
     // DontDestroyOnLoad kept. Hierarchy order walks the loaded scenes in load order, then the
     // persistent scene.
-    Scene* ActiveScene() const { return active_; }
+    Scene* activeScene() const { return active_; }
     Scene& EnsureActiveScene();
     Scene& PersistentScene();
     // Every scene in hierarchy order.
@@ -66,7 +66,7 @@ class World {
         std::string name;
         std::function<void()> builder;
     };
-    std::vector<SceneEntry>& Registry() { return registry_; }
+    std::vector<SceneEntry>& registry() { return registry_; }
     const SceneEntry* FindEntry(int buildIndex) const;
     const SceneEntry* FindEntry(const std::string& name) const;
     // Replaces the loaded scenes now.

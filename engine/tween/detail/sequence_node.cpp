@@ -17,7 +17,7 @@ bool SequenceNode::AddTween(float at, const std::shared_ptr<TweenNode>& node) {
     at = std::max(at, 0.0f);
     entries_.push_back({at, node, {}});
     lastInsert_ = at;
-    duration = std::max(duration, at + node->Span());
+    duration = std::max(duration, at + node->span());
     return true;
 }
 
@@ -56,11 +56,11 @@ bool SequenceNode::RenderAt(float loopTime, const TweenPass& pass) {
                 bool due = (e.start > prev || (fromStart && e.start >= prev)) && e.start <= p;
                 if (due && pass.callbacks && e.callback) {
                     e.callback();
-                    if (pass.Aborted()) return false;
+                    if (pass.aborted()) return false;
                 }
                 continue;
             }
-            if (e.start > p || e.start + e.node->Span() < prev) continue;
+            if (e.start > p || e.start + e.node->span() < prev) continue;
             if (!e.node->RenderNested(p - e.start, pass, false)) return false;
         }
     } else {
@@ -69,11 +69,11 @@ bool SequenceNode::RenderAt(float loopTime, const TweenPass& pass) {
             if (!e.node) {
                 if (e.start >= p && e.start < prev && pass.callbacks && e.callback) {
                     e.callback();
-                    if (pass.Aborted()) return false;
+                    if (pass.aborted()) return false;
                 }
                 continue;
             }
-            if (e.start > prev || e.start + e.node->Span() < p) continue;
+            if (e.start > prev || e.start + e.node->span() < p) continue;
             if (!e.node->RenderNested(p - e.start, pass, true)) return false;
         }
     }

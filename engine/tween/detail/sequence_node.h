@@ -23,7 +23,7 @@ class SequenceNode final : public TweenNode {
     // Pushes everything on the timeline `interval` seconds later.
     void Prepend(float interval);
     void Extend(float interval) { duration += interval; }
-    float LastInsert() const { return lastInsert_; }
+    float lastInsert() const { return lastInsert_; }
 
     bool TargetsAlive() const override;
 

@@ -7,7 +7,7 @@
 
 namespace engine::detail {
 
-bool TweenPass::Aborted() const { return !root->active || root->version != version; }
+bool TweenPass::aborted() const { return !root->active || root->version != version; }
 
 TweenNode* TweenNode::Root() {
     TweenNode* node = this;
@@ -54,7 +54,7 @@ bool TweenNode::RenderLoop(const TweenPass& pass) {
 bool TweenNode::AdvanceBy(float dt, const TweenPass& pass) {
     if (complete) return true;
     // Inside a sequence an endless loop plays once; at the top it never finishes.
-    int total = parent != nullptr ? NestedLoops() : loops;
+    int total = parent != nullptr ? nestedLoops() : loops;
     if (duration <= 0.0f) {
         pos = 0.0f;
         if (!RenderLoop(pass)) return false;
@@ -85,7 +85,7 @@ bool TweenNode::AdvanceBy(float dt, const TweenPass& pass) {
         pos = 0.0f;
         if (loopType == LoopType::Restart) {
             RewindToStart(pass);
-            if (pass.Aborted()) return false;
+            if (pass.aborted()) return false;
         }
     }
 }
@@ -106,7 +106,7 @@ bool TweenNode::Finish(const TweenPass& pass) {
         // A copy, so that the callback may replace this tween's callback while it runs.
         auto action = onComplete;
         action();
-        if (pass.Aborted()) return false;
+        if (pass.aborted()) return false;
     }
     if (parent == nullptr && autoKill) {
         active = false;
@@ -168,7 +168,7 @@ bool TweenNode::RenderNested(float localTime, const TweenPass& pass, bool backwa
         if (backwards) return true;
         Start();
     }
-    int count = NestedLoops();
+    int count = nestedLoops();
     t = std::min(t, duration * static_cast<float>(count));
     if (t >= nestedTime) {
         float dt = t - nestedTime;

@@ -19,7 +19,7 @@ struct TweenPass {
     class TweenNode* root;
     std::uint32_t version;
     bool callbacks;
-    bool Aborted() const;
+    bool aborted() const;
 };
 
 class TweenNode {
@@ -59,9 +59,9 @@ class TweenNode {
 
     TweenNode* Root();
     // Loops as a nested node counts them: an endless loop inside a sequence plays once.
-    int NestedLoops() const { return loops < 0 ? 1 : loops; }
+    int nestedLoops() const { return loops < 0 ? 1 : loops; }
     // Time the node occupies inside a sequence: delay plus all its loops.
-    float Span() const { return delay + duration * static_cast<float>(NestedLoops()); }
+    float span() const { return delay + duration * static_cast<float>(nestedLoops()); }
     // The eased fraction of the tween's own curve at t in [0, 1].
     float EaseAt(float t) const;
 

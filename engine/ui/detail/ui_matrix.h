@@ -65,7 +65,7 @@ struct UiMatrix {
     }
 
     // True when the map keeps rectangles upright (no rotation about z, no shear).
-    bool IsAxisAligned() const {
+    bool isAxisAligned() const {
         return ax.y == 0.0f && ay.x == 0.0f && ax.x > 0.0f && ay.y > 0.0f;
     }
 

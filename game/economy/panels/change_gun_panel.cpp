@@ -31,8 +31,7 @@ ChangeGunPanel::ChangeGunPanel() {
 }
 
 engine::RectTransform* ChangeGunPanel::GetViewportRT() const {
-    return m_UIWarpContent ? static_cast<engine::RectTransform*>(m_UIWarpContent->transform())
-                           : nullptr;
+    return m_UIWarpContent ? engine::RectTransform::From(m_UIWarpContent->transform()) : nullptr;
 }
 
 void ChangeGunPanel::ChildStart() {
@@ -47,7 +46,7 @@ void ChangeGunPanel::ChildStart() {
 void ChangeGunPanel::BeforeShow(std::any) {
     // The carousel waits off screen while the entrance runs.
     if (m_ScrollView) {
-        mScrollViewRT = static_cast<engine::RectTransform*>(m_ScrollView->transform());
+        mScrollViewRT = engine::RectTransform::From(m_ScrollView->transform());
         PanelUtils::SetAnchoredX(mScrollViewRT, 10000.0f);
     }
     if (m_CloseBtn) m_CloseBtn->gameObject()->SetActive(false);
@@ -76,7 +75,7 @@ engine::Sequence ChangeGunPanel::MakeArrowLoop(engine::RectTransform* arrow, flo
 }
 
 void ChangeGunPanel::RestartLoop(engine::Sequence& loop) {
-    if (!loop.IsPlaying()) return;
+    if (!loop.isPlaying()) return;
     loop.Pause();
     loop.Restart();
 }
@@ -134,7 +133,7 @@ void ChangeGunPanel::UpdateGunInfo(int _gunId) {
 
 void ChangeGunPanel::PlayShowTween() {
     if (mTween) {
-        if (mTween.IsPlaying()) mTween.Complete();
+        if (mTween.isPlaying()) mTween.Complete();
         mTween.Pause();
         mTween.Kill();
     }

@@ -46,7 +46,7 @@ bool GuideManager::Guide4Holds() { return UserData::Guide() == 4 && UserData::St
 
 void GuideManager::ResetTween() {
     if (mTween) {
-        if (mTween.IsPlaying()) mTween.Pause();
+        if (mTween.isPlaying()) mTween.Pause();
         mTween.Kill(false);
     }
     if (mMoveTween) mMoveTween.Kill(false);

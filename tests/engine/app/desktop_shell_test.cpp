@@ -205,7 +205,7 @@ TEST_F(DesktopShellTest, NativeMessagesReachTheNamedObjectOnceAFrame) {
     harness.Step();
     EXPECT_EQ(journal, (Journal{"message rewarded"}));
     EXPECT_TRUE(log.Contains("Nobody", LogType::Error));
-    EXPECT_EQ(JavaBridge::PendingNativeMessages(), 0u);
+    EXPECT_EQ(JavaBridge::pendingNativeMessages(), 0u);
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ TEST(SilentAudioDevice, OneShotEndsAfterItsLength) {
     dev.Update(0.02f);
     EXPECT_FALSE(dev.IsPlaying(v));
     EXPECT_EQ(dev.Time(v), 0.0f);
-    EXPECT_EQ(dev.VoiceCount(), 0);
+    EXPECT_EQ(dev.voiceCount(), 0);
 }
 
 TEST(SilentAudioDevice, PauseHoldsTimeAndResumeContinues) {
@@ -118,12 +118,12 @@ TEST(SilentAudioDevice, StopUnknownAndEmptyClips) {
     dev.Update(0.016f);
     EXPECT_FALSE(dev.IsPlaying(empty));
     dev.StopAll();
-    EXPECT_EQ(dev.VoiceCount(), 0);
+    EXPECT_EQ(dev.voiceCount(), 0);
 }
 
 TEST(AudioDevice, MainDefaultsToSilent) {
     AudioDevice::Install(nullptr);
-    EXPECT_TRUE(AudioDevice::Main().IsSilent());
+    EXPECT_TRUE(AudioDevice::Main().isSilent());
 }
 
 // SDL's disk driver writes the mix to a file in real time, so the real backend can be checked

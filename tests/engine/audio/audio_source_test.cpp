@@ -82,17 +82,17 @@ TEST_F(AudioSourceTest, LoopingAndOneShots) {
     // One-shots overlap and keep the source playing until the last ends; they do not loop.
     source->PlayOneShot(Clip(0.3f));
     source->PlayOneShot(Clip(0.6f), 0.5f);
-    EXPECT_EQ(AudioDevice::Main().VoiceCount(), 2);
+    EXPECT_EQ(AudioDevice::Main().voiceCount(), 2);
     Seconds(0.4);
     EXPECT_TRUE(source->isPlaying());
-    EXPECT_EQ(AudioDevice::Main().VoiceCount(), 1);
+    EXPECT_EQ(AudioDevice::Main().voiceCount(), 1);
     Seconds(0.3);
     EXPECT_FALSE(source->isPlaying());
     // Stop reaches one-shots too.
     source->PlayOneShot(Clip(1.0f));
     source->Stop();
     EXPECT_FALSE(source->isPlaying());
-    EXPECT_EQ(AudioDevice::Main().VoiceCount(), 0);
+    EXPECT_EQ(AudioDevice::Main().voiceCount(), 0);
 }
 
 TEST_F(AudioSourceTest, ClipChangeAndDeactivationSilence) {
@@ -107,7 +107,7 @@ TEST_F(AudioSourceTest, ClipChangeAndDeactivationSilence) {
     EXPECT_TRUE(source->isPlaying()) << "muted sources still play";
     source->gameObject()->SetActive(false);
     EXPECT_FALSE(source->isPlaying());
-    EXPECT_EQ(AudioDevice::Main().VoiceCount(), 0);
+    EXPECT_EQ(AudioDevice::Main().voiceCount(), 0);
     // Play on awake: enabling again plays the clip.
     source->gameObject()->SetActive(true);
     EXPECT_TRUE(source->isPlaying());

@@ -35,7 +35,7 @@ TEST_F(JavaBridgeTest, CallsAreRecordedWithTypedArguments) {
     ads.CallStatic("init", activity, std::string("{\"videoIds\":[]}"), "fb", 120, true, 1.5f, 2.5,
                    static_cast<std::int64_t>(3));
 
-    const auto& calls = JavaBridge::Calls();
+    const auto& calls = JavaBridge::calls();
     ASSERT_EQ(calls.size(), 4u);
     EXPECT_EQ(calls[0].kind, JavaCallKind::FindClass);
     EXPECT_EQ(calls[0].className, "ads.AdManager");
@@ -135,7 +135,7 @@ TEST_F(JavaBridgeTest, ObjectsHaveIdentityAndTheirCallsAreRecorded) {
 
     // A reset starts a new Java side: a new activity and no record.
     JavaBridge::Reset();
-    EXPECT_TRUE(JavaBridge::Calls().empty());
+    EXPECT_TRUE(JavaBridge::calls().empty());
     EXPECT_FALSE(JavaBridge::CurrentActivity() == activity);
 }
 
@@ -151,7 +151,7 @@ TEST_F(JavaBridgeTest, NativeMessagesWaitForTheFrameAndKeepTheirOrder) {
         });
     }
     for (std::thread& sender : senders) sender.join();
-    EXPECT_EQ(JavaBridge::PendingNativeMessages(), static_cast<std::size_t>(kThreads * kPerThread));
+    EXPECT_EQ(JavaBridge::pendingNativeMessages(), static_cast<std::size_t>(kThreads * kPerThread));
 
     std::vector<int> next(kThreads, 0);
     bool inOrder = true;
@@ -164,7 +164,7 @@ TEST_F(JavaBridgeTest, NativeMessagesWaitForTheFrameAndKeepTheirOrder) {
         });
     EXPECT_EQ(delivered, static_cast<std::size_t>(kThreads * kPerThread));
     EXPECT_TRUE(inOrder);
-    EXPECT_EQ(JavaBridge::PendingNativeMessages(), 0u);
+    EXPECT_EQ(JavaBridge::pendingNativeMessages(), 0u);
 }
 
 TEST_F(JavaBridgeTest, UndeliverableMessagesAreLoggedAndLaterOnesWaitAFrame) {
@@ -185,7 +185,7 @@ TEST_F(JavaBridgeTest, UndeliverableMessagesAreLoggedAndLaterOnesWaitAFrame) {
     EXPECT_EQ(seen, std::vector<std::string>{"onRewardedVideoCompleted:x"});
     EXPECT_TRUE(capture.Contains("onRewardedVideoClosed", LogType::Error));
     EXPECT_TRUE(capture.Contains("Nobody", LogType::Error));
-    EXPECT_EQ(JavaBridge::PendingNativeMessages(), 1u);
+    EXPECT_EQ(JavaBridge::pendingNativeMessages(), 1u);
 
     // Without a dispatcher nothing can be delivered; each message is logged.
     capture.Clear();

@@ -46,7 +46,7 @@ TEST(TweenFrameLoop, ATweenOnADestroyedObjectDiesWithoutTouchingIt) {
     harness.StepWith(0.25);  // destroyed at the end of this frame
     harness.StepWith(1.0);
     EXPECT_FALSE(box);
-    EXPECT_FALSE(t.IsActive());
+    EXPECT_FALSE(t.isActive());
     EXPECT_EQ(done, 0);
 }
 
@@ -59,6 +59,6 @@ TEST(TweenFrameLoop, AnEngineResetDropsEveryTween) {
         harness.StepWith(0.5);
         EXPECT_GT(x, 0.0f);
     }
-    EXPECT_FALSE(t.IsActive());
+    EXPECT_FALSE(t.isActive());
     EXPECT_EQ(TweenManager::Instance().ActiveCount(), 0u);
 }

@@ -43,8 +43,8 @@ TEST_F(TweenTest, ATweenWhoseTargetIsGoneDiesQuietly) {
     Step(0.5f);
     EXPECT_EQ(x, x0);
     EXPECT_EQ(a, a0);
-    EXPECT_FALSE(t.IsActive());
-    EXPECT_FALSE(s.IsActive());
+    EXPECT_FALSE(t.isActive());
+    EXPECT_FALSE(s.isActive());
     Step(1.0f);
     EXPECT_EQ(callbacks, 0);
     EXPECT_EQ(TweenManager::Instance().ActiveCount(), 0u);
@@ -64,7 +64,7 @@ TEST_F(TweenTest, CallbacksCreateAndKillTweensSafely) {
     EXPECT_EQ(a, 1.0f);
     EXPECT_EQ(b, 0.0f);  // killed before its turn in the same walk
     EXPECT_EQ(c, 0.0f);  // created during the walk: starts with the next frame
-    EXPECT_TRUE(late.IsActive());
+    EXPECT_TRUE(late.isActive());
     Step(0.5f);
     EXPECT_NEAR(c, 0.5f, 1e-5f);
     // Many tweens made and dropped by callbacks never disturb the walk.

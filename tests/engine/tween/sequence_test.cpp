@@ -50,7 +50,7 @@ TEST_F(TweenTest, SequencePlacesTweensIntervalsAndCallbacks) {
         EXPECT_EQ(log.size(), p.logged) << "at " << p.at;
     }
     EXPECT_EQ(log, (std::vector<std::string>{"mid", "end"}));
-    EXPECT_FALSE(s.IsActive());
+    EXPECT_FALSE(s.isActive());
 }
 
 TEST_F(TweenTest, SequenceReadsEachStartWhenThePlayheadGetsThere) {
@@ -107,7 +107,7 @@ TEST_F(TweenTest, CompleteSkipsCallbacksInsideButRunsItsOwn) {
     EXPECT_EQ(b, 5.0f);  // never reached, started and finished by the jump
     EXPECT_EQ(inside, 0);
     EXPECT_EQ(own, 1);
-    EXPECT_FALSE(s.IsActive());
+    EXPECT_FALSE(s.isActive());
 }
 
 TEST_F(TweenTest, PulseThatRestartsItselfFromItsLastCallback) {
@@ -129,7 +129,7 @@ TEST_F(TweenTest, PulseThatRestartsItselfFromItsLastCallback) {
         EXPECT_NEAR(scale, 1.2f, 1e-4f) << cycle;
         Step(0.5f);  // the end: the callback restarts the pulse at its start value
         EXPECT_NEAR(scale, 1.0f, 1e-4f) << cycle;
-        EXPECT_TRUE(s.IsPlaying());
+        EXPECT_TRUE(s.isPlaying());
     }
     // Completing stops it at its end state; pausing keeps it for later.
     Step(0.25f);
@@ -138,7 +138,7 @@ TEST_F(TweenTest, PulseThatRestartsItselfFromItsLastCallback) {
     EXPECT_EQ(scale, 1.0f);
     Step(1.0f);
     EXPECT_EQ(scale, 1.0f);
-    EXPECT_TRUE(s.IsActive());
+    EXPECT_TRUE(s.isActive());
 }
 
 TEST_F(TweenTest, SequenceKilledFromItsOwnCallbackStopsAtOnce) {
@@ -153,7 +153,7 @@ TEST_F(TweenTest, SequenceKilledFromItsOwnCallbackStopsAtOnce) {
     EXPECT_EQ(a, 1.0f);
     EXPECT_EQ(b, 0.0f);
     EXPECT_FALSE(completed);
-    EXPECT_FALSE(s.IsActive());
+    EXPECT_FALSE(s.isActive());
 }
 
 TEST_F(TweenTest, SequenceLoopsRewindItsTweens) {
@@ -180,7 +180,7 @@ TEST_F(TweenTest, SequenceLoopsRewindItsTweens) {
     EXPECT_NEAR(y, 0.5f, 1e-4f);
     Step(0.5f);
     EXPECT_EQ(y, 0.0f);
-    EXPECT_FALSE(yoyo.IsActive());
+    EXPECT_FALSE(yoyo.isActive());
 }
 
 TEST_F(TweenTest, NestedSequencesAndNestedLoops) {
@@ -202,8 +202,8 @@ TEST_F(TweenTest, NestedSequencesAndNestedLoops) {
     EXPECT_NEAR(b, 0.5f, 1e-4f);
     Step(0.5f);
     EXPECT_EQ(b, 1.0f);
-    EXPECT_FALSE(outer.IsActive());
-    EXPECT_FALSE(inner.IsActive());
+    EXPECT_FALSE(outer.isActive());
+    EXPECT_FALSE(inner.isActive());
 }
 
 TEST_F(TweenTest, StartedSequencesAndUsedTweensCannotBeAddedTo) {
@@ -220,6 +220,6 @@ TEST_F(TweenTest, StartedSequencesAndUsedTweensCannotBeAddedTo) {
     Step(1.0f);
     EXPECT_EQ(x, 1.0f);
     EXPECT_EQ(log.Count(engine::LogType::Warning), 2u);
-    EXPECT_FALSE(s.IsActive());
+    EXPECT_FALSE(s.isActive());
     engine::Debug::SetEchoToStderr(true);
 }

@@ -134,10 +134,10 @@ TEST_F(TweenTest, ShortcutTweensDieWithTheirObject) {
     Step(0.25f);
     w.reset();  // destroyed: the handle now reads false
     Step(1.0f);
-    EXPECT_FALSE(t.IsActive());
+    EXPECT_FALSE(t.isActive());
     EXPECT_EQ(done, 0);
     // A shortcut on an object already gone answers an inert tween.
-    EXPECT_FALSE(engine::DOScale(h, 2.0f, 1.0f).IsActive());
+    EXPECT_FALSE(engine::DOScale(h, 2.0f, 1.0f).isActive());
     EXPECT_EQ(engine::DOKill(h), 0);
 }
 

@@ -64,7 +64,7 @@ TEST_F(TweenTest, LoopsRestartYoyoAndEndless) {
         int frames = static_cast<int>(c.at / 0.25f + 0.5f);
         Steps(frames, 0.25f);
         EXPECT_NEAR(x, c.expected, 1e-3f) << c.loops << " loops, type " << static_cast<int>(c.type);
-        EXPECT_EQ(t.IsActive(), c.active) << c.loops;
+        EXPECT_EQ(t.isActive(), c.active) << c.loops;
         EXPECT_EQ(done, c.active ? 0 : 1) << c.loops;
     }
 }
@@ -87,12 +87,12 @@ TEST_F(TweenTest, RestartReusesTheStartValuesOfTheFirstStart) {
     });
     Steps(4, 0.25f);
     EXPECT_EQ(x, 10.0f);
-    EXPECT_TRUE(t.IsActive());
-    EXPECT_FALSE(t.IsPlaying());
+    EXPECT_TRUE(t.isActive());
+    EXPECT_FALSE(t.isPlaying());
     x = 50.0f;
     t.Restart();
     EXPECT_EQ(x, 2.0f);  // back at once to the start read the first time
-    EXPECT_TRUE(t.IsPlaying());
+    EXPECT_TRUE(t.isPlaying());
     Step(0.5f);
     EXPECT_NEAR(x, 6.0f, 1e-4f);
     Step(0.5f);
@@ -119,7 +119,7 @@ TEST_F(TweenTest, CompleteJumpsToTheEndAndKillStopsWhereItStands) {
     t.Complete();  // also before it ever started
     EXPECT_EQ(x, 10.0f);
     EXPECT_EQ(done, 1);
-    EXPECT_FALSE(t.IsActive());  // auto-kill took it
+    EXPECT_FALSE(t.isActive());  // auto-kill took it
 
     float y = 0.0f;
     Tween u = FloatTo(y, 10.0f, 1.0f).SetEase(Ease::Linear).OnComplete([&] { ++done; });
@@ -139,7 +139,7 @@ TEST_F(TweenTest, PauseHoldsAndPlayGoesOn) {
     Tween t = FloatTo(x, 10.0f, 1.0f).SetEase(Ease::Linear);
     Step(0.25f);
     t.Pause();
-    EXPECT_FALSE(t.IsPlaying());
+    EXPECT_FALSE(t.isPlaying());
     Step(0.5f);
     EXPECT_NEAR(x, 2.5f, 1e-4f);
     t.Play();
@@ -163,8 +163,8 @@ TEST_F(TweenTest, AKilledHandleIsInert) {
     Step(1.0f);
     EXPECT_NEAR(x, 5.0f, 1e-4f);
     EXPECT_EQ(done, 0);
-    EXPECT_FALSE(t.IsPlaying());
-    EXPECT_FALSE(Tween().IsActive());  // a handle that never had a tween
+    EXPECT_FALSE(t.isPlaying());
+    EXPECT_FALSE(Tween().isActive());  // a handle that never had a tween
 }
 
 TEST_F(TweenTest, KillFromInsideItsOwnCallback) {
@@ -181,8 +181,8 @@ TEST_F(TweenTest, KillFromInsideItsOwnCallback) {
     });
     Step(0.6f);
     EXPECT_EQ(calls, 1);
-    EXPECT_FALSE(t.IsActive());
-    EXPECT_FALSE(killer.IsActive());
+    EXPECT_FALSE(t.isActive());
+    EXPECT_FALSE(killer.isActive());
 }
 
 TEST_F(TweenTest, RelativeEndIsAddedToTheStart) {

@@ -237,7 +237,7 @@ TEST_F(TimersTest, AFullGridWithoutPairsShowsTheWayToTheBinFourTimes) {
         }
         EXPECT_EQ(appearances, 4);
         EXPECT_FALSE(Shown(hand));
-        EXPECT_FALSE(grid->mRemoveImgTween.IsPlaying());
+        EXPECT_FALSE(grid->mRemoveImgTween.isPlaying());
         EXPECT_FALSE(Cell(c.handCell)->MergeTipPlaying());
     }
 }
@@ -258,7 +258,7 @@ TEST_F(TimersTest, NoSellHintWhileACellIsEmptyOrABoxIsUnopened) {
         }
         harness.StepSeconds(20.5);
         EXPECT_FALSE(Shown(grid->m_GuideHandImg));
-        EXPECT_FALSE(grid->mRemoveImgTween.IsPlaying());
+        EXPECT_FALSE(grid->mRemoveImgTween.isPlaying());
     }
 }
 

@@ -306,7 +306,7 @@ TEST_F(QuillonOutgoingTest, EveryCallReachesItsClassWithTypedArgumentsAndItsLogL
         c.call();
 
         std::vector<JavaCall> calls;
-        for (const JavaCall& call : JavaBridge::Calls()) {
+        for (const JavaCall& call : JavaBridge::calls()) {
             if (call.kind == JavaCallKind::Static || call.kind == JavaCallKind::Instance) {
                 calls.push_back(call);
             }
@@ -665,7 +665,7 @@ TEST_F(QuillonIncomingTest, DesktopBackendAnswersLoadsAndShowsOnLaterFrames) {
     QuillonMobileEditor::_LoadAndShowBannerAd(Pos::Centered);
     EXPECT_TRUE(capture.Contains("Quillon->_LoadAndShowBannerAd--Centered"));
     EXPECT_TRUE(capture.Contains("Quillon->_ShowRewardedVideoAd"));
-    EXPECT_TRUE(JavaBridge::Calls().empty());
+    EXPECT_TRUE(JavaBridge::calls().empty());
 }
 
 // The advertisement-id JSON and the start-up.
@@ -735,7 +735,7 @@ TEST_F(QuillonStartupTest, StartUpOnAPhoneSendsRepeatTimeThenTheIdsAndAppIds) {
     for (const auto& entry : capture.Entries()) {
         EXPECT_EQ(entry.message.find("K3yFromTheBuildSettings"), std::string::npos);
     }
-    for (const auto& call : JavaBridge::Calls()) {
+    for (const auto& call : JavaBridge::calls()) {
         for (const auto& arg : call.args) EXPECT_NE(arg, JavaValue(settings->AppsFlyerDevKey));
     }
 }
@@ -785,7 +785,7 @@ TEST_F(QuillonStartupTest, AStartUpTheSdkRefusesIsLoggedAndTheHandlersStillListe
 TEST_F(QuillonStartupTest, OffAPhoneStartUpMakesNoCallAndNoCallbackObject) {
     RegisterSettings();
     SDKManager::InitializeSDK();
-    EXPECT_TRUE(JavaBridge::Calls().empty());
+    EXPECT_TRUE(JavaBridge::calls().empty());
     EXPECT_FALSE(engine::GameObject::Find("QuillonMobile"));
 }
 

@@ -51,7 +51,7 @@ TEST_F(SDKManagerTest, OnTheDesktopAnAdIsReadyAndItsCompletionRunsInsideTheReque
     SDKManager::CustomEvent(SDKManager::Revive_Ad_Click);
     SDKManager::CustomEvent("finish_stage7", {{"stage", "7"}});
     // Nothing reached the native side, not even the analytics events.
-    EXPECT_TRUE(JavaBridge::Calls().empty());
+    EXPECT_TRUE(JavaBridge::calls().empty());
     SDKManager::ShowRewardedVideoAd(nullptr, nullptr);
     EXPECT_EQ(ran.size(), 1u);
 }
@@ -248,7 +248,7 @@ TEST_F(SDKManagerTest, AnalyticsEventsGoToTheStatisticsClassOnPhonesOnly) {
     SetPlatform(RuntimePlatform::WindowsPlayer);
     JavaBridge::ClearCalls();
     SDKManager::CustomEvent(SDKManager::FreeGun_Ad_Click);
-    EXPECT_TRUE(JavaBridge::Calls().empty());
+    EXPECT_TRUE(JavaBridge::calls().empty());
 }
 
 TEST_F(SDKManagerTest, PurchasesOffAPhoneFailAndOnAPhoneWaitForTheResult) {
@@ -259,7 +259,7 @@ TEST_F(SDKManagerTest, PurchasesOffAPhoneFailAndOnAPhoneWaitForTheResult) {
         "vip", [&] { ++success; }, [&] { ++failed; });
     EXPECT_EQ(success, 0);
     EXPECT_EQ(failed, 2);
-    EXPECT_TRUE(JavaBridge::Calls().empty());
+    EXPECT_TRUE(JavaBridge::calls().empty());
 
     StartOn(RuntimePlatform::IPhonePlayer);
     success = failed = 0;
@@ -281,7 +281,7 @@ TEST_F(SDKManagerTest, PurchasesOffAPhoneFailAndOnAPhoneWaitForTheResult) {
 TEST_F(SDKManagerTest, BuyProductIsALoggedNoOpOffTheAndroidPlayer) {
     LogCapture capture;
     SDKManager::BuyProduct(4.99);
-    EXPECT_TRUE(JavaBridge::Calls().empty());
+    EXPECT_TRUE(JavaBridge::calls().empty());
     EXPECT_TRUE(capture.Contains("BuyProduct"));
 
     SetPlatform(RuntimePlatform::Android);
@@ -297,7 +297,7 @@ TEST_F(SDKManagerTest, PurchaseHistoryOnAndroidOnlyAndItsJsonCases) {
     LogCapture capture;
     SDKManager::QueryHistroyPurchases("inapp", remember);
     EXPECT_TRUE(capture.Contains("这个函数只对Android平台有效", LogType::Error));
-    EXPECT_TRUE(JavaBridge::Calls().empty());
+    EXPECT_TRUE(JavaBridge::calls().empty());
 
     StartOn(RuntimePlatform::Android);
     const std::vector<std::pair<const char*, std::vector<std::string>>> cases = {

@@ -75,7 +75,7 @@ class ServicesTest : public ::testing::Test {
     // The outgoing method calls (static and instance) of one class, in order.
     static std::vector<engine::JavaCall> MethodCalls(std::string_view className) {
         std::vector<engine::JavaCall> found;
-        for (const engine::JavaCall& call : engine::JavaBridge::Calls()) {
+        for (const engine::JavaCall& call : engine::JavaBridge::calls()) {
             const bool method = call.kind == engine::JavaCallKind::Static ||
                                 call.kind == engine::JavaCallKind::Instance;
             if (method && call.className == className) found.push_back(call);
