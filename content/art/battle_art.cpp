@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "content/art/art_canvas.h"
@@ -336,6 +337,32 @@ std::shared_ptr<engine::Texture2D> BattleArt::Puff() {
         c.FillCircle({16, 16}, r, Paint::Solid(Color(1, 1, 1, 0.18f)));
     }
     return c.ToTexture("Puff");
+}
+
+std::shared_ptr<engine::Texture2D> BattleArt::Hills(int seed) {
+    const int w = 512, h = 128;
+    ArtCanvas c(w, h);
+    // Each ridge is a sum of a few slow waves; the far one is paler, as haze makes distance.
+    auto ridge = [&](float base, float amplitude, float phase, Color top, Color foot) {
+        std::vector<Vector2> pts{{0, 0}};
+        for (int x = 0; x <= w; x += 8) {
+            const float t = static_cast<float>(x) / static_cast<float>(w) * 6.2831853f;
+            // Each stretch falls to the plain at both ends, so neighbours overlap without a
+            // cut where one ends.
+            const float envelope = std::sin(t * 0.5f);
+            const float y =
+                envelope * (base + amplitude * (0.55f * std::sin(t * 2.0f + phase) +
+                                                0.3f * std::sin(t * 5.0f + phase * 1.7f) +
+                                                0.15f * std::sin(t * 11.0f + phase * 0.6f)));
+            pts.push_back({static_cast<float>(x), y});
+        }
+        pts.push_back({static_cast<float>(w), 0});
+        c.FillPolygon(pts, Paint::Linear({0, 0}, foot, {0, base + amplitude}, top));
+    };
+    const float phase = static_cast<float>(seed) * 1.37f;
+    ridge(80, 36, phase, Color::FromHex(0xA9B9C6), Color::FromHex(0x98AAB8));
+    ridge(58, 24, phase + 2.1f, Color::FromHex(0x8C9A72), Color::FromHex(0x6E7C58));
+    return c.ToTexture("Hills" + std::to_string(seed));
 }
 
 }  // namespace content

@@ -36,6 +36,9 @@ class BattleArt {
     static std::shared_ptr<engine::Texture2D> BulletHole();
     // A soft white dot fading to clear at its rim, tinted by particle colours.
     static std::shared_ptr<engine::Texture2D> Puff();
+    // A far range of hills on a transparent sky, two ridges deep, for the horizon behind the
+    // walls; `seed` varies the ridge line so neighbouring stretches differ.
+    static std::shared_ptr<engine::Texture2D> Hills(int seed);
 };
 
 }  // namespace content
