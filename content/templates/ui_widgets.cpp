@@ -1,6 +1,8 @@
 // UI widgets: rectangles, pictures, labels, buttons and panel frames for the builders.
 #include "content/templates/ui_widgets.h"
 
+#include <algorithm>
+
 #include "content/sounds/sound_library.h"
 #include "content/templates/ui_localized_label.h"
 #include "engine/audio/audio_clip.h"
@@ -66,6 +68,9 @@ Ref<engine::Text> AddText(RectTransform* rect, const std::string& value, int fon
     if (bold) text->SetFontStyle(engine::Text::FontStyle::Bold);
     text->SetHorizontalOverflow(engine::Text::HorizontalWrapMode::Overflow);
     text->SetVerticalOverflow(engine::Text::VerticalWrapMode::Overflow);
+    // A translation or a number longer than the box was made for shrinks to fit it, down to half
+    // the size (and never below a readable floor).
+    text->SetBestFit(true, std::max(16, fontSize / 2));
     text->SetRaycastTarget(false);
     return text;
 }
@@ -107,7 +112,11 @@ ButtonParts MakeButton(const std::string& name, engine::Transform* parent, Vecto
     parts.image = AddImage(parts.rect, UiArt::Button(color), Color::white(), true);
     parts.button = MakeClickable(parts.image);
     if (!key.empty()) {
+        // The label keeps clear of the button's rounded ends.
         RectTransform* labelRect = Fill("Label", parts.rect, 8);
+        const float sides = std::max(18.0f, size.x * 0.07f);
+        labelRect->SetOffsetMin({sides, 8});
+        labelRect->SetOffsetMax({-sides, -8});
         parts.label =
             AddText(labelRect, "", fontSize, kTextLight, engine::TextAnchor::MiddleCenter, true);
         Translate(parts.label, key);

@@ -43,14 +43,57 @@ void Text::SetLineSpacing(float value) {
     SetAllDirty();
 }
 
-const std::vector<TextLine>& Text::Layout(Cache& cache, bool wrap, float width) const {
+void Text::SetBestFit(bool enabled, int minSize) {
+    bestFit_ = enabled;
+    bestFitMin_ = minSize < 1 ? 1 : minSize;
+    SetVerticesDirty();
+}
+
+int Text::fittedFontSize() const {
+    if (!bestFit_ || text_.empty()) return fontSize_;
+    RectTransform* rt = rectTransform();
+    if (!rt) return fontSize_;
+    const Rect r = rt->rect();
+    const bool wrap = horizontalOverflow_ == HorizontalWrapMode::Wrap;
+    const int lowest = bestFitMin_ < fontSize_ ? bestFitMin_ : fontSize_;
+    if (fit_.valid && fit_.text == text_ && fit_.maxSize == fontSize_ && fit_.minSize == lowest &&
+        fit_.bold == bold() && fit_.rich == supportRichText_ && fit_.wrap == wrap &&
+        fit_.lineSpacing == lineSpacing_ && fit_.width == r.width && fit_.height == r.height)
+        return fit_.size;
+    auto fits = [&](int size) {
+        const std::vector<TextLine>& lines = Layout(probe_, wrap, r.width, size);
+        return TextGenerator::MaxWidth(lines) <= r.width + 0.5f &&
+               TextGenerator::TotalHeight(lines, lineSpacing_) <= r.height + 0.5f;
+    };
+    // Fitting only gets easier as the size falls, so the largest size that fits is found by
+    // halving the range.
+    int size = fontSize_;
+    if (!fits(size)) {
+        int lo = lowest, hi = fontSize_ - 1;
+        size = lowest;
+        while (lo <= hi) {
+            const int mid = (lo + hi) / 2;
+            if (fits(mid)) {
+                size = mid;
+                lo = mid + 1;
+            } else {
+                hi = mid - 1;
+            }
+        }
+    }
+    fit_ = {true, text_,        fontSize_, lowest,   bold(), supportRichText_,
+            wrap, lineSpacing_, r.width,   r.height, size};
+    return size;
+}
+
+const std::vector<TextLine>& Text::Layout(Cache& cache, bool wrap, float width, int size) const {
     if (!wrap) width = 0.0f;
-    if (cache.valid && cache.text == text_ && cache.size == fontSize_ && cache.bold == bold() &&
+    if (cache.valid && cache.text == text_ && cache.size == size && cache.bold == bold() &&
         cache.rich == supportRichText_ && cache.wrap == wrap && cache.width == width) {
         return cache.lines;
     }
     TextGenerationSettings settings;
-    settings.fontSize = fontSize_;
+    settings.fontSize = size;
     settings.bold = bold();
     settings.richText = supportRichText_;
     settings.wrap = wrap;
@@ -59,7 +102,7 @@ const std::vector<TextLine>& Text::Layout(Cache& cache, bool wrap, float width) 
     cache.lines = TextGenerator::Generate(text_, settings, measure);
     cache.valid = true;
     cache.text = text_;
-    cache.size = fontSize_;
+    cache.size = size;
     cache.bold = bold();
     cache.rich = supportRichText_;
     cache.wrap = wrap;
@@ -71,17 +114,24 @@ const std::vector<TextLine>& Text::Layout(Cache& cache, bool wrap, float width) 
 const std::vector<TextLine>& Text::lines() const {
     RectTransform* rt = rectTransform();
     float width = rt ? rt->rect().width : 0.0f;
-    return Layout(drawn_, horizontalOverflow_ == HorizontalWrapMode::Wrap, width);
+    return Layout(drawn_, horizontalOverflow_ == HorizontalWrapMode::Wrap, width, fittedFontSize());
 }
 
 float Text::preferredWidth() const {
     if (text_.empty()) return 0.0f;
-    return TextGenerator::MaxWidth(Layout(unwrapped_, false, 0.0f));
+    return TextGenerator::MaxWidth(Layout(unwrapped_, false, 0.0f, fontSize_));
 }
 
 float Text::preferredHeight() const {
     if (text_.empty()) return 0.0f;
-    return TextGenerator::TotalHeight(lines(), lineSpacing_);
+    if (!bestFit_) return TextGenerator::TotalHeight(lines(), lineSpacing_);
+    // Layouts and fitters size a best-fit text by the size it asks for, never by the fitted one,
+    // which itself depends on the rectangle they set.
+    RectTransform* rt = rectTransform();
+    const float width = rt ? rt->rect().width : 0.0f;
+    return TextGenerator::TotalHeight(
+        Layout(natural_, horizontalOverflow_ == HorizontalWrapMode::Wrap, width, fontSize_),
+        lineSpacing_);
 }
 
 void Text::Draw(RenderDevice& device, const detail::UiMatrix& world, float alpha) {

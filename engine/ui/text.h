@@ -40,8 +40,17 @@ class Text : public MaskableGraphic, public ILayoutElement {
     float lineSpacing() const { return lineSpacing_; }
     void SetLineSpacing(float value);
 
+    // Best fit: the text is set at the largest size from `fontSize` down to `minSize` at which
+    // its lines fit the rectangle (wrapped at its width when wrapping, else unwrapped), and at
+    // `minSize` when none does. Off by default; `fontSize` stays the size asked for.
+    bool resizeTextForBestFit() const { return bestFit_; }
+    int resizeTextMinSize() const { return bestFitMin_; }
+    void SetBestFit(bool enabled, int minSize = 10);
+    // The size the text is set at now: `fontSize`, or the best fit's choice.
+    int fittedFontSize() const;
+
     // Layout: preferred width is the widest line without wrapping, preferred height the height
-    // of the lines wrapped at the current width.
+    // of the lines wrapped at the current width, both at `fontSize` (never the fitted size).
     float minWidth() const override { return 0.0f; }
     float preferredWidth() const override;
     float minHeight() const override { return 0.0f; }
@@ -67,7 +76,21 @@ class Text : public MaskableGraphic, public ILayoutElement {
         float width = 0.0f;
         std::vector<TextLine> lines;
     };
-    const std::vector<TextLine>& Layout(Cache& cache, bool wrap, float width) const;
+    const std::vector<TextLine>& Layout(Cache& cache, bool wrap, float width, int size) const;
+    // The best fit's choice and what it was chosen for.
+    struct Fit {
+        bool valid = false;
+        std::string text;
+        int maxSize = 0;
+        int minSize = 0;
+        bool bold = false;
+        bool rich = true;
+        bool wrap = false;
+        float lineSpacing = 1.0f;
+        float width = 0.0f;
+        float height = 0.0f;
+        int size = 0;
+    };
     bool bold() const {
         return fontStyle_ == FontStyle::Bold || fontStyle_ == FontStyle::BoldAndItalic;
     }
@@ -80,8 +103,13 @@ class Text : public MaskableGraphic, public ILayoutElement {
     HorizontalWrapMode horizontalOverflow_ = HorizontalWrapMode::Wrap;
     VerticalWrapMode verticalOverflow_ = VerticalWrapMode::Truncate;
     float lineSpacing_ = 1.0f;
+    bool bestFit_ = false;
+    int bestFitMin_ = 10;
     mutable Cache drawn_;
     mutable Cache unwrapped_;
+    mutable Cache probe_;
+    mutable Cache natural_;
+    mutable Fit fit_;
     mutable int layoutCount_ = 0;
 };
 
