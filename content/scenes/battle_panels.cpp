@@ -205,7 +205,7 @@ RewardRows MakeRewardRows(engine::Transform* parent, float goldY, float diamondY
 
 Ref<UIRandomPower> BuildRoll(engine::Transform* parent) {
     engine::RectTransform* rect =
-        ui::Place("UIRandomPower", parent, ui::kCentre, {0, -120}, {760, 420});
+        ui::Place("UIRandomPower", parent, ui::kCentre, {0, -170}, {760, 420});
     Ref<UIRandomPower> roll = rect->gameObject()->AddComponent<UIRandomPower>();
     engine::RectTransform* window = ui::Place("Mask", rect, ui::kCentre, {0, 110}, {560, 130});
     ui::AddImage(window, UiArt::Rounded(), Color(0.12f, 0.14f, 0.2f));
@@ -256,7 +256,8 @@ Ref<BattleVictoryPanel> BuildVictory(engine::Transform* parent) {
     panel->m_GoldImgRT = rows.goldIcon;
     panel->m_DiamondImgRT = rows.diamondIcon;
     panel->m_UIRandomPower = BuildRoll(rect);
-    panel->m_Tip = ui::Label("Tip", rect, ui::kCentre, {0, -10}, {880, 140}, Light(42, false, true),
+    // The hint stands clear above the roll's window, which rises a little as it shows its result.
+    panel->m_Tip = ui::Label("Tip", rect, ui::kCentre, {0, 0}, {880, 120}, Light(40, false, true),
                              "UI_通关成功提示");
 
     engine::RectTransform* ad = ui::Place("AdGroup", rect, ui::kCentre, {0, -400}, {760, 150});
@@ -265,6 +266,12 @@ Ref<BattleVictoryPanel> BuildVictory(engine::Transform* parent) {
     ui::ButtonParts adButton =
         ui::MakeButton("AdBtn", ad, ui::kCentre, {}, {760, 150}, UiColor::Green, "UI_10倍收益", 48);
     AdBadge(adButton);
+    // The roll pays three to ten times the stage's reward, so the offer reads "up to" above its
+    // "10 times income".
+    engine::RectTransform* offer = engine::RectTransform::From(adButton.label->transform());
+    offer->SetOffsetMax({offer->offsetMax().x, -58});
+    ui::Label("UpTo", adButton.rect, ui::kCentre, {60, 40}, {500, 48}, Light(34, true),
+              "UI_最高可得");
     panel->m_AdBtn = adButton.button;
     engine::RectTransform* close =
         ui::Place("CloseGroup", rect, ui::kCentre, {0, -580}, {460, 120});

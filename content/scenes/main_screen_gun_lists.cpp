@@ -63,7 +63,8 @@ void BuildStore(MainScreen& screen) {
     panel->m_CloseBtn = frame.close.button;
 
     const Vector2 row = UiTemplates::kStoreRowSize;
-    ScrollParts list = MakeScrollView(frame.content, {0, -70}, {920, 1540}, {row.x, 1510}, true,
+    // The list starts just under the title ribbon.
+    ScrollParts list = MakeScrollView(frame.content, {0, -40}, {920, 1600}, {row.x, 1570}, true,
                                       Color::FromHex(0xD8C8A8));
     // The list clips its rows to the viewport.
     RectTransform* viewport = list.scroll->viewport();
@@ -89,7 +90,7 @@ void BuildStore(MainScreen& screen) {
 
 void BuildChangeGun(MainScreen& screen) {
     PanelFrame frame =
-        MakePanelFrame("ChangeGunPanel", screen.canvas, {1020, 1720}, "UI_枪械库", {0, -60});
+        MakePanelFrame("ChangeGunPanel", screen.canvas, {980, 1720}, "UI_枪械库", {0, -60});
     Ref<ChangeGunPanel> panel = frame.root->gameObject()->AddComponent<ChangeGunPanel>();
     panel->m_BlackMask = frame.blackMask;
     panel->m_PanelContent = frame.content;
@@ -112,13 +113,15 @@ void BuildChangeGun(MainScreen& screen) {
     AttributeRows rows = BuildAttributeRows(content, 240, 76);
     AssignAttributeRows(*panel, rows);
 
-    // The carousel: one cell wide viewport at the centre, with no clipping, so that the content's
-    // rest positions put a cell exactly on the centre and its neighbours show on both sides.
+    // The carousel: one cell wide viewport at the centre, so that the content's rest positions
+    // put a cell exactly on the centre and its neighbours show on both sides, as far as the strip
+    // reaches: the view clips the cards at the strip's ends, inside the panel.
     const Vector2 cell = UiTemplates::kChangeGunCellSize;
-    RectTransform* strip = Place("Strip", content, kCentre, {0, -330}, {1000, 360});
+    RectTransform* strip = Place("Strip", content, kCentre, {0, -330}, {920, 360});
     AddImage(strip, UiArt::Rounded(), Color::FromHex(0xD8C8A8));
     ScrollParts carousel =
-        MakeScrollView(content, {0, -330}, {1000, 360}, cell, false, Color::clear());
+        MakeScrollView(content, {0, -330}, {920, 360}, cell, false, Color::clear());
+    carousel.view->gameObject()->AddComponent<engine::Mask>()->SetShowMaskGraphic(false);
     // A wheel notch turns the carousel by one card, so that a card rests on the centre after
     // each notch as after a swipe.
     carousel.scroll->SetScrollSensitivity(cell.x);

@@ -44,7 +44,8 @@ void Emblem(RectTransform* content, std::shared_ptr<engine::Sprite> icon,
 ButtonParts AdButton(RectTransform* content, Vector2 at, const std::string& key) {
     ButtonParts ad = MakeButton("AdBtn", content, kCentre, at, {360, 140}, UiColor::Purple);
     AddImage(Place("Badge", ad.rect, kLeft, {60, 0}, {80, 80}), UiArt::AdBadge());
-    ad.label = Label("Label", ad.rect, kCentre, {40, 0}, {260, 120},
+    // The label takes the part of the face right of the badge.
+    ad.label = Label("Label", ad.rect, kCentre, {50, 0}, {250, 120},
                      {.fontSize = 40, .color = kTextLight, .bold = true}, key);
     return ad;
 }
@@ -130,7 +131,9 @@ void BuildLevelUpPanel(MainScreen& screen) {
     panel->m_DoubleGoldImgRT = goldImg;
     panel->m_DoubleDiamondImgRT = diamondImg;
 
-    ButtonParts ad = AdButton(content, {0, -330}, "UI_双倍奖励");
+    // The offer doubles this level's reward: it reads like the other free offers, not like the
+    // double-income boost.
+    ButtonParts ad = AdButton(content, {0, -330}, "UI_免费获得");
     panel->m_AdBtn = ad.button;
     panel->m_AdCanvasGroup = ad.rect->gameObject()->AddComponent<engine::CanvasGroup>();
     panel->m_AudioClip = SoundLibrary::Get("level_up");

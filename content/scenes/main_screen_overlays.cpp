@@ -37,7 +37,9 @@ void BuildBlackMask(MainScreen& screen) {
 }
 
 void BuildToasts(MainScreen& screen) {
-    RectTransform* container = Place("Tips", screen.canvas, kBottomLeft, {540, 1320}, {10, 10});
+    // Toasts rise into the clear middle of the showcase, between the boost buttons and the armory
+    // button and above the gun's name, so they never hide a label the player is reading.
+    RectTransform* container = Place("Tips", screen.canvas, kBottomLeft, {540, 1560}, {10, 10});
     Ref<TipsManager> tips = container->gameObject()->AddComponent<TipsManager>();
     tips->m_TipContainer = container;
     tips->m_TipPrefab = UiTemplates::Tip();

@@ -137,7 +137,8 @@ void BuildMainPage(MainScreen& screen) {
         AddImage(Place("QuickBuyGunImg", quickBuy.rect, kLeft, {110, 8}, {180, 110}), nullptr);
     main->m_QuickBuyGunImg->SetPreserveAspect(true);
     AddImage(Place("Coin", quickBuy.rect, kLeft, {235, 4}, {60, 60}), UiArt::Coin());
-    main->m_QuickBuyGold = Label("QuickBuyGold", quickBuy.rect, kLeft, {330, 4}, {150, 80},
+    // The price starts right of the coin.
+    main->m_QuickBuyGold = Label("QuickBuyGold", quickBuy.rect, kLeft, {340, 4}, {130, 80},
                                  {.fontSize = 44,
                                   .color = kTextLight,
                                   .alignment = engine::TextAnchor::MiddleLeft,

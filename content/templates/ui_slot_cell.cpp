@@ -63,8 +63,9 @@ std::shared_ptr<engine::ObjectTemplate> UiTemplates::SlotItem() {
         item->m_MergeSound = SoundLibrary::Get("merge");
 
         // The popup's width follows its text: the text takes its preferred width and the group
-        // fits around it.
-        engine::RectTransform* popup = Place("Profit", cell, kCentre, {0, 40}, {120, 56});
+        // fits around it. It hangs from a point right of and below the middle, so that as it
+        // rises it passes by the level badge in the top-left corner.
+        engine::RectTransform* popup = Place("Profit", cell, {0.64f, 0.3f}, {0, 40}, {120, 56});
         item->m_ProfitGroup = popup->gameObject()->AddComponent<engine::CanvasGroup>();
         item->m_ProfitGroup->SetBlocksRaycasts(false);
         auto row = popup->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
@@ -74,7 +75,7 @@ std::shared_ptr<engine::ObjectTemplate> UiTemplates::SlotItem() {
         row->SetChildAlignment(engine::TextAnchor::MiddleCenter);
         auto fitter = popup->gameObject()->AddComponent<engine::ContentSizeFitter>();
         fitter->SetHorizontalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
-        item->m_ProfitTxt = AddText(Place("ProfitTxt", popup, kCentre, {0, 0}, {120, 56}), "", 40,
+        item->m_ProfitTxt = AddText(Place("ProfitTxt", popup, kCentre, {0, 0}, {120, 56}), "", 34,
                                     kTextGold, engine::TextAnchor::MiddleCenter, true);
         return cellObject;
     });

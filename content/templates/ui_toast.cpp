@@ -15,7 +15,7 @@ std::shared_ptr<engine::ObjectTemplate> UiTemplates::Tip() {
         engine::Ref<engine::GameObject> tip =
             engine::GameObject::Create<engine::RectTransform>("Tip");
         auto* rect = engine::RectTransform::From(tip->transform());
-        rect->SetSizeDelta({760, 96});
+        rect->SetSizeDelta({500, 96});
         AddImage(rect, UiArt::Rounded(), engine::Color(0.05f, 0.05f, 0.1f, 0.85f));
         engine::Ref<engine::Text> text =
             AddText(Fill("Text", rect, 12), "", 42, kTextLight, engine::TextAnchor::MiddleCenter);

@@ -26,7 +26,9 @@ void BattleFailedPanel::Start() {
 void BattleFailedPanel::Show(BattleType type) {
     if (m_StageNum) m_StageNum->SetText(BattlePanelHelper::StageTitle(type, UserData::Stage()));
     BattlePanelHelper::ShowTitlePicture(m_FailedImg, m_FailedSprite_CH, m_FailedSprite_EN);
-    BattlePanelHelper::SetAlpha(m_Bg, 0.0f);
+    // The backdrop starts as dark as the countdown's that this panel follows, so the battle never
+    // shows bright between the two; its fade in the intro then holds that level.
+    BattlePanelHelper::SetAlpha(m_Bg, kBackdropAlpha);
     BattlePanelHelper::SetAlpha(m_StageNum, 0.0f);
     BattlePanelHelper::SetAlpha(m_FailedImg, 0.0f);
     BattlePanelHelper::SetAlpha(m_Tip, 0.0f);
@@ -44,7 +46,7 @@ engine::Routine BattleFailedPanel::PlayIntro() {
     engine::Ref<engine::CanvasGroup> close = m_CloseGroup;
     engine::Sequence intro = engine::Sequence::Create();
     intro.Append(engine::DOFade(m_FailedImg, 1.0f, 0.5f));
-    intro.Append(engine::DOFade(m_Bg, 0.627451f, 0.5f));
+    intro.Append(engine::DOFade(m_Bg, kBackdropAlpha, 0.5f));
     intro.Append(engine::DOFade(m_StageNum, 1.0f, 0.2f));
     intro.Append(engine::DOFade(m_Tip, 1.0f, 0.5f));
     intro.AppendCallback([close] {

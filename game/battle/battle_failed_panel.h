@@ -21,6 +21,9 @@ class Text;
 
 class BattleFailedPanel : public engine::Component, public UIMain::IBattleResultPanel {
   public:
+    // How dark the backdrop dims the battle (160 of 255), as the countdown's does.
+    static constexpr float kBackdropAlpha = 0.627451f;
+
     // Editor values.
     engine::Ref<engine::Text> m_StageNum;
     engine::Ref<engine::Button> m_QuitBtn;

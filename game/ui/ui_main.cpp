@@ -9,6 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/platform/application.h"
 #include "engine/platform/wall_clock.h"
+#include "engine/tween/shortcuts.h"
 #include "engine/ui/image.h"
 #include "game/core/cfg.h"
 #include "game/core/user_data.h"
@@ -159,7 +160,7 @@ void UIMain::HideMainPage() {
 }
 
 void UIMain::ShowMainPage() {
-    SetObjectActive(m_BlackMask, false);
+    FadeOutBlackMask();
     SetObjectActive(m_TopPanel, true);
     SetObjectActive(m_MainPage, true);
     RefreshUI();
@@ -172,7 +173,33 @@ void UIMain::ShowMainPage() {
     }
 }
 
-void UIMain::ShowBlackMask() { SetObjectActive(m_BlackMask, true); }
+void UIMain::ShowBlackMask() {
+    if (!m_BlackMask) return;
+    // A fade still running from the last return would otherwise clear the mask again.
+    engine::DOKill(m_BlackMask);
+    engine::Color c = m_BlackMask->color();
+    c.a = 1.0f;
+    m_BlackMask->SetColor(c);
+    m_BlackMask->SetRaycastTarget(true);
+    m_BlackMask->gameObject()->SetActive(true);
+}
+
+void UIMain::FadeOutBlackMask() {
+    if (!m_BlackMask || !m_BlackMask->gameObject()->activeSelf()) return;
+    // The main page shows through a short fade rather than after a cut from black, and takes
+    // touches at once.
+    engine::Ref<engine::Image> mask = m_BlackMask;
+    mask->SetRaycastTarget(false);
+    engine::DOKill(mask);
+    engine::DOFade(mask, 0.0f, kBlackMaskFade).SetUpdate(true).OnComplete([mask] {
+        if (!mask) return;
+        mask->gameObject()->SetActive(false);
+        engine::Color c = mask->color();
+        c.a = 1.0f;
+        mask->SetColor(c);
+        mask->SetRaycastTarget(true);
+    });
+}
 
 void UIMain::ShowTopPanel() { SetObjectActive(m_TopPanel, true); }
 

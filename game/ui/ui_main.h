@@ -118,6 +118,8 @@ class UIMain : public engine::Component {
     // Back to the idle screen after a battle.
     void ShowMainPage();
     void ShowBlackMask();
+    // How long the black mask takes to clear when the main page comes back from a battle.
+    static constexpr float kBlackMaskFade = 0.3f;
     void ShowTopPanel();
     // Levels were gained: their reward goes to the level-up panel, which shows now, or once the
     // new-gun panel has hidden. Every call's reward is paid once, whatever the panel is doing.
@@ -160,6 +162,8 @@ class UIMain : public engine::Component {
     void OnDestroy() override;
 
   private:
+    // Clears the black mask over a short fade (see kBlackMaskFade).
+    void FadeOutBlackMask();
     // Offline stamp and free challenges of a new day.
     static void DailyReset();
     // Starts tutorial step 2, 3 or 4 (each only when the saved step equals it).

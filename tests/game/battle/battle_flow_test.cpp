@@ -93,7 +93,9 @@ TEST_F(BattleTest, AnOrdinaryBattleRunsFromTheStartEventToVictoryAndBackToTheMai
     harness.Step();
     EXPECT_FALSE(last);
     EXPECT_FALSE(manager->countDownEnable);
-    ASSERT_TRUE(StepUntil([&] { return !blackMask->gameObject()->activeSelf(); }, 0.3));
+    // The mask then clears over a short fade.
+    ASSERT_TRUE(StepUntil([&] { return !blackMask->gameObject()->activeSelf(); },
+                          0.3 + UIMain::kBlackMaskFade));
 }
 
 TEST_F(BattleTest, TheTimerFailsTheStageOnceLessThanHalfASecondIsLeft) {

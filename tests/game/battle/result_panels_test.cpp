@@ -89,7 +89,8 @@ TEST_F(BattleTest, TheFailedPanelTitlesAChallengeAndFadesItsQuitButtonIn) {
     ASSERT_TRUE(Active(failed));
     EXPECT_EQ(failed->m_StageNum->text(), "Challenge mode");
     EXPECT_FALSE(failed->m_CloseGroup->gameObject()->activeSelf());
-    EXPECT_FLOAT_EQ(failed->m_Bg->color().a, 0.0f);
+    // The backdrop is dark from the first frame: the countdown it follows was just as dark.
+    EXPECT_FLOAT_EQ(failed->m_Bg->color().a, BattleFailedPanel::kBackdropAlpha);
     harness.StepSeconds(1.8);
     EXPECT_TRUE(failed->m_CloseGroup->gameObject()->activeSelf());
     harness.StepSeconds(0.6);
