@@ -33,6 +33,12 @@ void FightPanel::Awake() {
     HideFightPanel();
     BattlePanelHelper::SetAlpha(addTimeText, 0.0f);
     BattlePanelHelper::SetAlpha(startTip, 0.0f);
+}
+
+// The banner's language is chosen once every object of the scene is created: the display may be
+// created before the main screen controller has chosen the language, and would then always see
+// the default, English.
+void FightPanel::Start() {
     if (startTip && LocalizationManager::Instance().Current() == Localization::ENG) {
         startTip->SetSprite(engine::Resources::Load<engine::Sprite>("Texture/UI/-missionstart-"));
         startTip->rectTransform()->SetSizeDelta(engine::Vector2(526.0f, 66.0f));

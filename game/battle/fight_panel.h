@@ -52,6 +52,7 @@ class FightPanel : public engine::Component {
 
   protected:
     void Awake() override;
+    void Start() override;
     void FixedUpdate() override;
 
   private:

@@ -191,14 +191,17 @@ void UIMain::FadeOutBlackMask() {
     engine::Ref<engine::Image> mask = m_BlackMask;
     mask->SetRaycastTarget(false);
     engine::DOKill(mask);
-    engine::DOFade(mask, 0.0f, kBlackMaskFade).SetUpdate(true).OnComplete([mask] {
-        if (!mask) return;
-        mask->gameObject()->SetActive(false);
-        engine::Color c = mask->color();
-        c.a = 1.0f;
-        mask->SetColor(c);
-        mask->SetRaycastTarget(true);
-    });
+    engine::DOFade(mask, 0.0f, kBlackMaskFade)
+        .SetDelay(kBlackMaskHold)
+        .SetUpdate(true)
+        .OnComplete([mask] {
+            if (!mask) return;
+            mask->gameObject()->SetActive(false);
+            engine::Color c = mask->color();
+            c.a = 1.0f;
+            mask->SetColor(c);
+            mask->SetRaycastTarget(true);
+        });
 }
 
 void UIMain::ShowTopPanel() { SetObjectActive(m_TopPanel, true); }

@@ -118,7 +118,10 @@ class UIMain : public engine::Component {
     // Back to the idle screen after a battle.
     void ShowMainPage();
     void ShowBlackMask();
-    // How long the black mask takes to clear when the main page comes back from a battle.
+    // When the main page comes back from a battle the black mask stays for kBlackMaskHold, while
+    // the gun goes back onto the turntable and the crosshair goes away, then clears over
+    // kBlackMaskFade.
+    static constexpr float kBlackMaskHold = 0.15f;
     static constexpr float kBlackMaskFade = 0.3f;
     void ShowTopPanel();
     // Levels were gained: their reward goes to the level-up panel, which shows now, or once the

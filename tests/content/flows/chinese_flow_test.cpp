@@ -10,7 +10,9 @@
 
 #include "engine/render/font_library.h"
 #include "engine/render/render_device.h"
+#include "engine/render/sprite.h"
 #include "engine/render/texture2d.h"
+#include "engine/resources/resources.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_renderer.h"
@@ -91,6 +93,10 @@ TEST_F(ChineseFlowTest, TheMainScreenAndABattleInSimplifiedChinese) {
 
     StartStage();
     EXPECT_EQ(manager->fightPanel->titleText->text(), "第1关");
+    // The start banner is the Chinese one, not the English picture.
+    ASSERT_TRUE(manager->fightPanel->startTip && manager->fightPanel->startTip->sprite());
+    EXPECT_NE(manager->fightPanel->startTip->sprite(),
+              engine::Resources::Load<engine::Sprite>("Texture/UI/-missionstart-"));
     ASSERT_TRUE(WinByTouch(manager));
     BattleVictoryPanel* victory = Victory();
     ASSERT_TRUE(Shown(victory));

@@ -95,7 +95,7 @@ TEST_F(BattleTest, AnOrdinaryBattleRunsFromTheStartEventToVictoryAndBackToTheMai
     EXPECT_FALSE(manager->countDownEnable);
     // The mask then clears over a short fade.
     ASSERT_TRUE(StepUntil([&] { return !blackMask->gameObject()->activeSelf(); },
-                          0.3 + UIMain::kBlackMaskFade));
+                          0.3 + UIMain::kBlackMaskHold + UIMain::kBlackMaskFade));
 }
 
 TEST_F(BattleTest, TheTimerFailsTheStageOnceLessThanHalfASecondIsLeft) {

@@ -48,7 +48,7 @@ TEST_F(UIMainTest, FirstRunStartsTheFirstBattleByItselfAndReturnsToTutorialStepT
     main->ShowMainPage();
     // The mask fades out, taking no touches while it does.
     EXPECT_FALSE(blackMask->raycastTarget());
-    harness.StepSeconds(UIMain::kBlackMaskFade + 0.05);
+    harness.StepSeconds(UIMain::kBlackMaskHold + UIMain::kBlackMaskFade + 0.05);
     EXPECT_FALSE(Shown(blackMask));
     EXPECT_TRUE(Shown(page));
     EXPECT_TRUE(Shown(top));
