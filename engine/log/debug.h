@@ -19,24 +19,29 @@ struct LogEntry {
 };
 
 class Debug {
-public:
+  public:
     static void Log(std::string_view message);
     static void LogWarning(std::string_view message);
     static void LogError(std::string_view message);
 
-    // Raised for every message: (message, stack text, type).
+    // Raised for every message: (message, stack text, type). The stack text lists the calls that
+    // led to the message, innermost first, one "function (file)" per line.
     static Event<const std::string&, const std::string&, LogType>& logMessageReceived();
 
     // When false, messages are not written to stderr (tests that expect errors turn it off).
     static void SetEchoToStderr(bool echo);
 
-private:
+    // Text to quote in a message: the text itself, or its first maxBytes bytes followed by
+    // "... (N bytes)" when it is longer, so that saved data of any length logs one short line.
+    static std::string Excerpt(std::string_view text, std::size_t maxBytes);
+
+  private:
     static void Write(std::string_view message, LogType type);
 };
 
 // Collects every message logged while it lives. Nest-safe; stderr echo is left as it was.
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -49,9 +54,9 @@ public:
     std::size_t Count(LogType type) const;
     void Clear() { entries_.clear(); }
 
-private:
+  private:
     std::vector<LogEntry> entries_;
-    Event<const std::string&, const std::string&, LogType>::Connection connection_;
+    ScopedConnection connection_;
 };
 
 }  // namespace engine

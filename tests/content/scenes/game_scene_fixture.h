@@ -48,8 +48,10 @@ using engine::Vector2;
 using engine::Vector3;
 
 class GameSceneTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
+  public:
+    // What every game-scene run is configured with, and its undoing; a test that runs the scene
+    // in harnesses of its own calls them around those runs.
+    static void Configure() {
         engine::Screen::SetSize(1080, 2160);
         UserData::Reset();
         UIMain::IsShowPanel = false;
@@ -60,9 +62,7 @@ class GameSceneTest : public ::testing::Test {
         engine::WallClock::SetNowProvider([ticks] { return ticks; });
         RegisterContent();
     }
-
-    void TearDown() override {
-        engine::Engine::Reset();
+    static void Unconfigure() {
         UserData::OnLevelUp = nullptr;
         UIMain::IsShowPanel = false;
         engine::WallClock::SetNowProvider({});
@@ -71,6 +71,13 @@ class GameSceneTest : public ::testing::Test {
         engine::JavaBridge::Reset();
         engine::SceneManager::ClearRegistry();
         engine::Resources::Clear();
+    }
+
+  protected:
+    void SetUp() override { Configure(); }
+    void TearDown() override {
+        engine::Engine::Reset();
+        Unconfigure();
     }
 
     // A player past the tutorial whose grid holds these guns (the rest of the save as new).

@@ -10,26 +10,14 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 
 #include "engine/storage/prefs.h"
+#include "program_run.h"
 
 namespace {
 namespace fs = std::filesystem;
-
-// Waits for the child to end, at most `seconds`; answers its wait status, or -1 on time-out.
-int WaitFor(pid_t pid, double seconds) {
-    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (std::chrono::steady_clock::now() < until) {
-        int status = 0;
-        if (waitpid(pid, &status, WNOHANG) == pid) return status;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return -1;
-}
 
 // The store file as its schema and content read back: the table's definition, the journal mode,
 // the integrity check and the row under `key` with its SQLite type.
@@ -62,12 +50,6 @@ StoreFacts ReadStore(const fs::path& file, const char* key) {
     return facts;
 }
 
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 }  // namespace
 
 TEST(App, QuitSignalEndsTheLoopCleanlyAndCommitsTheStore) {
@@ -91,23 +73,12 @@ TEST(App, QuitSignalEndsTheLoopCleanlyAndCommitsTheStore) {
             engine::Prefs::SetInt("earlier_session", 41);
             engine::Prefs::Close();
         }
-        pid_t pid = fork();
+        const pid_t pid = program_run::Start(home, errors);
         ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            setenv("SDL_VIDEODRIVER", "dummy", 1);
-            setenv("SDL_AUDIODRIVER", "dummy", 1);
-            setenv("XDG_DATA_HOME", home.c_str(), 1);
-            FILE* err = std::freopen(errors.c_str(), "w", stderr);
-            (void)err;
-            execl(MERGE_RANGE_PATH, MERGE_RANGE_PATH, static_cast<char*>(nullptr));
-            _exit(127);
-        }
         // Let it run some frames; it must still be running (the loop does not end by itself).
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        ASSERT_EQ(WaitFor(pid, 0.0), -1) << "merge_range ended before it was asked to";
-        kill(pid, signal);
-        int status = WaitFor(pid, 10.0);
-        if (status == -1) kill(pid, SIGKILL), waitpid(pid, &status, 0);
+        ASSERT_EQ(program_run::WaitFor(pid, 0.0), -1) << "merge_range ended before it was asked to";
+        const int status = program_run::Stop(pid, signal, 10.0);
         ASSERT_TRUE(WIFEXITED(status)) << "ended by a signal, not by the quit sequence";
         EXPECT_EQ(WEXITSTATUS(status), 0);
         ASSERT_TRUE(fs::exists(store));
@@ -122,7 +93,7 @@ TEST(App, QuitSignalEndsTheLoopCleanlyAndCommitsTheStore) {
         EXPECT_FALSE(fs::exists(store.string() + "-wal") &&
                      fs::file_size(store.string() + "-wal") > 0)
             << "closing the store leaves no uncommitted journal behind";
-        const std::string log = ReadFile(errors);
+        const std::string log = program_run::ReadText(errors);
         EXPECT_EQ(log.find("[error]"), std::string::npos) << log;
         fs::remove_all(home);
     }
