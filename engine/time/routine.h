@@ -91,7 +91,7 @@ struct WaitForEndOfFrame {};
 // owns nothing.
 template <typename F>
 concept SafeInCoAwait = std::is_lvalue_reference_v<F> ||
-    (std::is_trivially_copyable_v<F>&& std::is_trivially_destructible_v<F>);
+    std::conjunction_v<std::is_trivially_copyable<F>, std::is_trivially_destructible<F>>;
 
 template <typename F>
 struct WaitUntil {
