@@ -23,9 +23,10 @@ class TextCache {
   public:
     // The budget counts the pixels of each run (4 bytes each) and its key text. A device that drew
     // a run holds one more copy of its pixels until the run is evicted, so the program spends up
-    // to about twice the budget on text. 8 MiB holds a few hundred runs of the game's sizes,
-    // several screens' worth.
-    static constexpr std::size_t kDefaultMaxBytes = 8u * 1024u * 1024u;
+    // to about twice the budget on text. The main screen shows some 25 runs in about 0.6 MiB and
+    // a panel over it as many again; 3 MiB holds that twice over, and fills within minutes of
+    // play, after which what text costs stays flat.
+    static constexpr std::size_t kDefaultMaxBytes = 3u * 1024u * 1024u;
 
     explicit TextCache(FontLibrary& fonts, std::size_t maxBytes = kDefaultMaxBytes);
 
