@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 namespace engine {
 
@@ -42,23 +43,28 @@ std::string DescribeFrame(const char* symbol) {
 }
 
 // The calls that led to the message, innermost first, one per line. The log's own frames are
-// left out (this function, and those of Debug, which the compiler may have merged or inlined),
-// so the stack starts at the caller of Log, LogWarning or LogError.
+// left out: this function, what the platform puts above it, and those of Debug (the compiler may
+// have merged or inlined some of them), so the stack starts at the caller of Log, LogWarning or
+// LogError.
 [[gnu::noinline]] std::string StackText() {
     constexpr int kMaxFrames = 48;
+    constexpr int kOwnFramesAtMost = 8;
     void* frames[kMaxFrames];
     const int count = backtrace(frames, kMaxFrames);
     std::unique_ptr<char*, decltype(&std::free)> symbols(backtrace_symbols(frames, count),
                                                          &std::free);
     std::string text;
     if (!symbols) return text;
-    bool inLog = true;
-    for (int i = 1; i < count; ++i) {
-        std::string frame = DescribeFrame(symbols.get()[i]);
-        if (inLog && frame.starts_with("engine::Debug::")) continue;
-        inLog = false;
+    std::vector<std::string> described;
+    described.reserve(static_cast<std::size_t>(count));
+    int first = 1;
+    for (int i = 0; i < count; ++i) {
+        described.push_back(DescribeFrame(symbols.get()[i]));
+        if (i < kOwnFramesAtMost && described.back().starts_with("engine::Debug::")) first = i + 1;
+    }
+    for (int i = first; i < count; ++i) {
         if (!text.empty()) text += '\n';
-        text += frame;
+        text += described[static_cast<std::size_t>(i)];
     }
     return text;
 }
