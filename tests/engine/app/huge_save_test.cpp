@@ -42,8 +42,12 @@ TEST(App, AMillionDigitAmountLeavesTheLoopRunningAndQuitting) {
     engine::Prefs::Close();
 
     const pid_t pid = program_run::Start(home, errors, [] {
+#ifndef __SANITIZE_ADDRESS__
+        // AddressSanitizer reserves terabytes of address space for itself, so a sanitizer
+        // build runs without the cap (its own checks still watch every allocation).
         const rlimit cap{3ull << 30, 3ull << 30};
         setrlimit(RLIMIT_AS, &cap);
+#endif
     });
     ASSERT_GE(pid, 0);
     // The splash hands over to the game scene after 3 s; the top bar then shows both amounts.
