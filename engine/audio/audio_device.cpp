@@ -8,12 +8,21 @@
 #include "engine/audio/mixer_audio_device.h"
 #include "engine/audio/silent_audio_device.h"
 #include "engine/log/debug.h"
+#include "engine/time/engine.h"
 
 namespace engine {
 
 namespace {
 std::unique_ptr<AudioDevice>& MainSlot() {
     static std::unique_ptr<AudioDevice> device;
+    // Voices left when the run's sources are gone (their clips included) end with the run.
+    static const bool hooked = [] {
+        Engine::resetting().Subscribe([] {
+            if (MainSlot()) MainSlot()->StopAll();
+        });
+        return true;
+    }();
+    (void)hooked;
     return device;
 }
 }  // namespace

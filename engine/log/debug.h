@@ -24,11 +24,16 @@ class Debug {
     static void LogWarning(std::string_view message);
     static void LogError(std::string_view message);
 
-    // Raised for every message: (message, stack text, type).
+    // Raised for every message: (message, stack text, type). The stack text lists the calls that
+    // led to the message, innermost first, one "function (file)" per line.
     static Event<const std::string&, const std::string&, LogType>& logMessageReceived();
 
     // When false, messages are not written to stderr (tests that expect errors turn it off).
     static void SetEchoToStderr(bool echo);
+
+    // Text to quote in a message: the text itself, or its first maxBytes bytes followed by
+    // "... (N bytes)" when it is longer, so that saved data of any length logs one short line.
+    static std::string Excerpt(std::string_view text, std::size_t maxBytes);
 
   private:
     static void Write(std::string_view message, LogType type);
@@ -51,7 +56,7 @@ class LogCapture {
 
   private:
     std::vector<LogEntry> entries_;
-    Event<const std::string&, const std::string&, LogType>::Connection connection_;
+    ScopedConnection connection_;
 };
 
 }  // namespace engine

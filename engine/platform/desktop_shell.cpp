@@ -52,18 +52,19 @@ std::unique_ptr<DesktopShell> DesktopShell::Create(const DesktopShellOptions& op
     });
 
     // The event system reads Input at the end of the input step, after this pump.
-    shell->inputHook_ = Engine::Hook(FramePhase::Input).Subscribe([self] { self->PumpEvents(); });
-    shell->messageHook_ = Engine::Hook(FramePhase::NativeMessages).Subscribe([] {
+    // The shell keeps its hooks' connections, so they end with it.
+    shell->inputHook_ = Engine::Hook(FramePhase::Input).Connect([self] { self->PumpEvents(); });
+    shell->messageHook_ = Engine::Hook(FramePhase::NativeMessages).Connect([] {
         JavaBridge::DeliverNativeMessages(&DesktopShell::DispatchNativeMessage);
     });
-    shell->renderHook_ = Engine::Hook(FramePhase::Render).Subscribe([self] { self->DrawFrame(); });
+    shell->renderHook_ = Engine::Hook(FramePhase::Render).Connect([self] { self->DrawFrame(); });
     return shell;
 }
 
 DesktopShell::~DesktopShell() {
-    Engine::Hook(FramePhase::Input).Unsubscribe(inputHook_);
-    Engine::Hook(FramePhase::NativeMessages).Unsubscribe(messageHook_);
-    Engine::Hook(FramePhase::Render).Unsubscribe(renderHook_);
+    inputHook_.Disconnect();
+    messageHook_.Disconnect();
+    renderHook_.Disconnect();
     // The mixer closes here, while SDL is still up, rather than at exit.
     if (audioInstalled_) AudioDevice::Install(nullptr);
     // The renderer belongs to the window and must go first.

@@ -64,9 +64,9 @@ class DesktopShell {
     std::unique_ptr<SdlWindow> window_;
     std::unique_ptr<RenderDevice> device_;
     Color clearColor_;
-    Event<>::Connection inputHook_ = 0;
-    Event<>::Connection messageHook_ = 0;
-    Event<>::Connection renderHook_ = 0;
+    ScopedConnection inputHook_;
+    ScopedConnection messageHook_;
+    ScopedConnection renderHook_;
     std::string screenshotPath_;
     bool screenshotSaved_ = false;
     bool audioInstalled_ = false;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/time/engine.h"
 #include "engine/time/time.h"
 
 namespace engine {
@@ -46,6 +47,12 @@ struct State {
 
 State& S() {
     static State state;
+    // Held buttons and touches belong to the run that saw them.
+    static const bool hooked = [] {
+        Engine::resetting().Subscribe([] { Input::Reset(); });
+        return true;
+    }();
+    (void)hooked;
     return state;
 }
 

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "engine/log/debug.h"
+#include "engine/time/engine.h"
 
 namespace engine {
 
@@ -45,6 +46,19 @@ struct MessageQueue {
 MessageQueue& Messages() {
     static MessageQueue queue;
     return queue;
+}
+
+// Messages are addressed to objects by name; those of a run that ended must not reach the objects
+// of the next one. Hooked from the main thread (delivery), never from a sender's thread.
+void ClearMessagesOnReset() {
+    static const bool hooked = [] {
+        Engine::resetting().Subscribe([] {
+            std::lock_guard lock(Messages().mutex);
+            Messages().messages.clear();
+        });
+        return true;
+    }();
+    (void)hooked;
 }
 
 MemberKey Key(std::string_view className, std::string_view member) {
@@ -89,6 +103,7 @@ void JavaBridge::Reset() {
     State() = BridgeState{};
     State().nextObjectId = nextObjectId;
     EnsureReady();
+    ClearMessagesOnReset();
     std::lock_guard lock(Messages().mutex);
     Messages().messages.clear();
 }
@@ -151,6 +166,7 @@ void JavaBridge::SendMessage(std::string objectName, std::string method, std::st
 }
 
 std::size_t JavaBridge::DeliverNativeMessages(const NativeMessageDispatcher& dispatcher) {
+    ClearMessagesOnReset();
     std::deque<NativeMessage> batch;
     {
         MessageQueue& queue = Messages();
@@ -170,6 +186,7 @@ std::size_t JavaBridge::DeliverNativeMessages(const NativeMessageDispatcher& dis
 }
 
 std::size_t JavaBridge::pendingNativeMessages() {
+    ClearMessagesOnReset();
     MessageQueue& queue = Messages();
     std::lock_guard lock(queue.mutex);
     return queue.messages.size();

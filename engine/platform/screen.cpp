@@ -1,12 +1,15 @@
 // Screen size and sleep time-out state.
 #include "engine/platform/screen.h"
 
+#include "engine/time/engine.h"
+
 namespace engine {
 
 namespace {
 int g_width = 1080;
 int g_height = 2160;
-int g_sleepTimeout = -2;  // the system default until the game sets it
+constexpr int kSystemDefault = -2;
+int g_sleepTimeout = kSystemDefault;  // until the game sets it
 }  // namespace
 
 int Screen::width() { return g_width; }
@@ -16,6 +19,14 @@ void Screen::SetSize(int w, int h) {
     g_height = h > 0 ? h : 1;
 }
 int Screen::sleepTimeout() { return g_sleepTimeout; }
-void Screen::SetSleepTimeout(int value) { g_sleepTimeout = value; }
+void Screen::SetSleepTimeout(int value) {
+    // The time-out is the running game's request; the size is configuration and stays.
+    static const bool hooked = [] {
+        Engine::resetting().Subscribe([] { g_sleepTimeout = kSystemDefault; });
+        return true;
+    }();
+    (void)hooked;
+    g_sleepTimeout = value;
+}
 
 }  // namespace engine

@@ -199,6 +199,12 @@ void FontLibrary::LineMetrics(const TextStyle& style, int& height, int& ascent, 
 
 std::vector<FontLibrary::Piece> FontLibrary::Split(std::string_view utf8, const TextStyle& style) {
     std::vector<Piece> pieces;
+    if (utf8.size() > kMaxRunBytes) {
+        std::size_t end = kMaxRunBytes;
+        // Back to the start of the character the limit falls in.
+        while (end > 0 && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) --end;
+        utf8 = utf8.substr(0, end);
+    }
     TTF_Font* latin = Open(FaceFor(style.bold, false), style.size, style.bold);
     TTF_Font* cjk = Open(FaceFor(style.bold, true), style.size, style.bold);
     if (!latin && !cjk) return pieces;
@@ -227,7 +233,32 @@ std::vector<FontLibrary::Piece> FontLibrary::Split(std::string_view utf8, const 
         int h = 0;
         TTF_SizeUTF8(Open(p.face, style.size, style.bold), p.text.c_str(), &p.width, &h);
     }
+    CutToWidth(pieces, style);
     return pieces;
+}
+
+void FontLibrary::CutToWidth(std::vector<Piece>& pieces, const TextStyle& style) {
+    int x = 0;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        Piece& p = pieces[i];
+        if (x + p.width <= kMaxRunWidth) {
+            x += p.width;
+            continue;
+        }
+        // Keep the characters of this piece that fit in what is left of the width.
+        TTF_Font* font = Open(p.face, style.size, style.bold);
+        int extent = 0, count = 0;
+        TTF_MeasureUTF8(font, p.text.c_str(), kMaxRunWidth - x, &extent, &count);
+        std::size_t bytes = 0;
+        for (int c = 0; c < count && bytes < p.text.size(); ++c) NextCodepoint(p.text, bytes);
+        p.text.resize(bytes);
+        int h = 0;
+        p.width = 0;
+        if (!p.text.empty()) TTF_SizeUTF8(font, p.text.c_str(), &p.width, &h);
+        p.width = std::min(p.width, kMaxRunWidth - x);
+        pieces.resize(p.text.empty() ? i : i + 1);
+        return;
+    }
 }
 
 TextMetrics FontLibrary::Measure(std::string_view utf8, const TextStyle& style) {

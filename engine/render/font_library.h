@@ -4,6 +4,7 @@
 // warning says so.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -31,6 +32,12 @@ struct FontSources {
 
 class FontLibrary {
   public:
+    // What one run may make, whatever text it is given: the bytes of text that are set (the rest
+    // is dropped at a character boundary) and the width of its texture in pixels, no wider than
+    // every renderer we draw with accepts (the glyphs beyond it are left out).
+    static constexpr std::size_t kMaxRunBytes = 4096;
+    static constexpr int kMaxRunWidth = 8192;
+
     FontLibrary();
     ~FontLibrary();
     FontLibrary(const FontLibrary&) = delete;
@@ -49,9 +56,10 @@ class FontLibrary {
     std::string LatinFile();
     std::string CjkFile();
 
+    // Size of the run as Rasterize draws it, so at most kMaxRunWidth wide.
     TextMetrics Measure(std::string_view utf8, const TextStyle& style);
     // White glyphs with coverage in alpha, one line of the style's height and the measured width;
-    // null for an empty run or without any font.
+    // null for an empty run or without any font. Within the limits above.
     std::shared_ptr<Texture2D> Rasterize(std::string_view utf8, const TextStyle& style);
 
   private:
@@ -70,7 +78,10 @@ class FontLibrary {
     void Load();
     int FaceFor(bool bold, bool cjk) const;
     TTF_Font* Open(int face, int size, bool bold);
+    // The run in pieces, cut to the limits above.
     std::vector<Piece> Split(std::string_view utf8, const TextStyle& style);
+    // Drops the glyphs of the pieces beyond kMaxRunWidth.
+    void CutToWidth(std::vector<Piece>& pieces, const TextStyle& style);
     // Line height, ascent and descent of the style, taken over every font so lines stay even.
     void LineMetrics(const TextStyle& style, int& height, int& ascent, int& descent);
 

@@ -1,4 +1,4 @@
-// TextCache: an LRU list of rasterised runs with a count and a pixel budget.
+// TextCache: an LRU list of rasterised runs with a byte budget.
 #include "engine/render/text_cache.h"
 
 #include <functional>
@@ -8,8 +8,8 @@
 
 namespace engine {
 
-TextCache::TextCache(FontLibrary& fonts, std::size_t maxRuns, std::size_t maxPixels)
-    : fonts_(fonts), maxRuns_(maxRuns > 0 ? maxRuns : 1), maxPixels_(maxPixels) {}
+TextCache::TextCache(FontLibrary& fonts, std::size_t maxBytes)
+    : fonts_(fonts), maxBytes_(maxBytes) {}
 
 TextCache& TextCache::Shared() {
     static TextCache cache(FontLibrary::Shared());
@@ -31,7 +31,7 @@ void TextCache::CheckFonts() {
 void TextCache::Clear() {
     entries_.clear();
     index_.clear();
-    pixels_ = 0;
+    bytes_ = 0;
 }
 
 std::shared_ptr<Texture2D> TextCache::Get(std::string_view text, const TextStyle& style) {
@@ -43,11 +43,14 @@ std::shared_ptr<Texture2D> TextCache::Get(std::string_view text, const TextStyle
         entries_.splice(entries_.begin(), entries_, it->second);
         return it->second->texture;
     }
-    Entry entry{key, fonts_.Rasterize(text, style), fonts_.Measure(text, style)};
+    Entry entry{key, fonts_.Rasterize(text, style), fonts_.Measure(text, style), 0};
     ++rasterizeCount_;
+    // The key is held twice: in the entry and in the index.
+    entry.bytes = sizeof(Entry) + 2 * key.text.capacity();
     if (entry.texture)
-        pixels_ += static_cast<std::size_t>(entry.texture->width()) *
-                   static_cast<std::size_t>(entry.texture->height());
+        entry.bytes += sizeof(Color32) * static_cast<std::size_t>(entry.texture->width()) *
+                       static_cast<std::size_t>(entry.texture->height());
+    bytes_ += entry.bytes;
     entries_.push_front(std::move(entry));
     index_[key] = entries_.begin();
     auto texture = entries_.front().texture;
@@ -63,12 +66,10 @@ TextMetrics TextCache::Measure(std::string_view text, const TextStyle& style) {
 }
 
 void TextCache::Evict() {
-    // The newest run always stays, even when it alone is over the pixel budget.
-    while (entries_.size() > 1 && (entries_.size() > maxRuns_ || pixels_ > maxPixels_)) {
+    // The newest run always stays, even when it alone is over the budget.
+    while (entries_.size() > 1 && bytes_ > maxBytes_) {
         Entry& last = entries_.back();
-        if (last.texture)
-            pixels_ -= static_cast<std::size_t>(last.texture->width()) *
-                       static_cast<std::size_t>(last.texture->height());
+        bytes_ -= last.bytes;
         index_.erase(last.key);
         entries_.pop_back();
     }

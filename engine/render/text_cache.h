@@ -1,6 +1,7 @@
 // TextCache: rasterised runs of text, made once per (text, size, bold) and reused until evicted.
-// The least recently used runs go first once the cache holds too many runs or pixels. Colour is
-// not part of the key: runs are white and tinted when drawn.
+// The least recently used runs go first once the cache holds more bytes than its budget, so what
+// it holds stays flat however many different texts a long session shows. Colour is not part of
+// the key: runs are white and tinted when drawn.
 #pragma once
 
 #include <cstddef>
@@ -20,8 +21,14 @@ class Texture2D;
 
 class TextCache {
   public:
-    explicit TextCache(FontLibrary& fonts, std::size_t maxRuns = 1024,
-                       std::size_t maxPixels = 16u * 1024u * 1024u);
+    // The budget counts the pixels of each run (4 bytes each) and its key text. A device that drew
+    // a run holds one more copy of its pixels until the run is evicted, so the program spends up
+    // to about twice the budget on text. The main screen shows some 25 runs in about 0.6 MiB and
+    // a panel over it as many again; 3 MiB holds that twice over, and fills within minutes of
+    // play, after which what text costs stays flat.
+    static constexpr std::size_t kDefaultMaxBytes = 3u * 1024u * 1024u;
+
+    explicit TextCache(FontLibrary& fonts, std::size_t maxBytes = kDefaultMaxBytes);
 
     // The program's cache, on the shared fonts.
     static TextCache& Shared();
@@ -34,7 +41,8 @@ class TextCache {
     // How many runs were rasterised since the cache was made.
     std::uint64_t rasterizeCount() const { return rasterizeCount_; }
     std::size_t size() const { return entries_.size(); }
-    std::size_t pixels() const { return pixels_; }
+    // What the held runs count against the budget.
+    std::size_t bytes() const { return bytes_; }
     void Clear();
 
   private:
@@ -51,15 +59,15 @@ class TextCache {
         Key key;
         std::shared_ptr<Texture2D> texture;
         TextMetrics metrics;
+        std::size_t bytes;
     };
 
     void CheckFonts();
     void Evict();
 
     FontLibrary& fonts_;
-    std::size_t maxRuns_;
-    std::size_t maxPixels_;
-    std::size_t pixels_ = 0;
+    std::size_t maxBytes_;
+    std::size_t bytes_ = 0;
     std::uint64_t rasterizeCount_ = 0;
     std::uint64_t fontGeneration_ = 0;
     // Most recently used first.

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <bit>
+#include <cmath>
 #include <cstdlib>
 #include <unordered_map>
 #include <vector>
@@ -166,7 +167,16 @@ float Prefs::GetFloat(std::string_view key, float defaultValue) {
     return value ? *value : defaultValue;
 }
 
-void Prefs::SetFloat(std::string_view key, float value) { Write(key, value); }
+void Prefs::SetFloat(std::string_view key, float value) {
+    // SQLite keeps a NaN as NULL, which the table refuses: the whole frame's commit would fail,
+    // and with it every later one while the key is pending.
+    if (std::isnan(value)) {
+        Debug::LogError("Prefs: " + std::string(key) +
+                        " cannot be saved as NaN; it keeps its value.");
+        return;
+    }
+    Write(key, value);
+}
 
 std::string Prefs::GetString(std::string_view key, std::string_view defaultValue) {
     const std::string* value = Read<std::string>(key);

@@ -11,6 +11,9 @@ namespace engine {
 class Prefs {
   public:
     // A key keeps the type it was written with; reading it as another type answers the default.
+    // A saved row of a type the store does not read (a BLOB) counts as present for HasKey, reads
+    // as the default of every type and stays in the file as it is until written or deleted.
+    // SetFloat refuses NaN (logged as an error; the key keeps its value); infinities are kept.
     static bool HasKey(std::string_view key);
     static int GetInt(std::string_view key, int defaultValue = 0);
     static void SetInt(std::string_view key, int value);

@@ -7,7 +7,9 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cfloat>
 #include <climits>
+#include <cmath>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -22,6 +24,11 @@ namespace fs = std::filesystem;
 
 constexpr const char* kCreateTable =
     "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID";
+
+// Pages in the write-ahead log before a commit folds it into the file, and the bytes the log is
+// cut back to after that.
+constexpr const char* kAutoCheckpoint = "PRAGMA wal_autocheckpoint=64";
+constexpr const char* kJournalSizeLimit = "PRAGMA journal_size_limit=262144";
 
 bool IsDamage(int rc) {
     const int primary = rc & 0xff;
@@ -49,6 +56,17 @@ std::string ColumnText(sqlite3_stmt* stmt, int column) {
     const int bytes = sqlite3_column_bytes(stmt, column);
     return text ? std::string(text, static_cast<std::size_t>(bytes)) : std::string();
 }
+
+// A saved double as the float the store holds: beyond the float range it is the infinity of its
+// sign (the plain conversion would be undefined there).
+float ToFloat(double value) {
+    if (value > static_cast<double>(FLT_MAX)) return HUGE_VALF;
+    if (value < -static_cast<double>(FLT_MAX)) return -HUGE_VALF;
+    return static_cast<float>(value);
+}
+
+// A key as it may be shown in the log: a saved key can be of any length.
+std::string Shortened(std::string_view key) { return '"' + Debug::Excerpt(key, 40) + '"'; }
 
 // A file name turned into an SQLite URI, so that the immutable flag can be given. Only letters,
 // digits and a few safe marks stay as they are; everything else is percent-encoded.
@@ -272,6 +290,13 @@ PrefsDatabase::Attempt PrefsDatabase::CheckAndLoad(bool readOnly, Rows& rows) {
         }
         attempt = run("PRAGMA synchronous=NORMAL", [](sqlite3_stmt*) {});
         if (attempt.failure != Failure::None) return attempt;
+        // The log is folded into the file every few dozen pages and cut back to a small size
+        // afterwards, so it stays near the size of the store itself: a large log would fill a
+        // small disk and make the first commits after a restart fail.
+        for (const char* bound : {kAutoCheckpoint, kJournalSizeLimit}) {
+            attempt = run(bound, [](sqlite3_stmt*) {});
+            if (attempt.failure != Failure::None) return attempt;
+        }
     }
 
     if (!found) {
@@ -280,7 +305,8 @@ PrefsDatabase::Attempt PrefsDatabase::CheckAndLoad(bool readOnly, Rows& rows) {
         if (attempt.failure != Failure::None) return attempt;
     }
 
-    bool skipped = false;
+    std::string unreadable;
+    std::size_t unreadableCount = 0;
     attempt = run("SELECT key, value FROM prefs", [&](sqlite3_stmt* s) {
         std::string key = ColumnText(s, 0);
         switch (sqlite3_column_type(s, 1)) {
@@ -291,17 +317,27 @@ PrefsDatabase::Attempt PrefsDatabase::CheckAndLoad(bool readOnly, Rows& rows) {
                 break;
             }
             case SQLITE_FLOAT:
-                rows.emplace_back(std::move(key), static_cast<float>(sqlite3_column_double(s, 1)));
+                rows.emplace_back(std::move(key), ToFloat(sqlite3_column_double(s, 1)));
                 break;
             case SQLITE_TEXT:
                 rows.emplace_back(std::move(key), ColumnText(s, 1));
                 break;
             default:
-                skipped = true;
+                // Dropping the row would make the key look missing, and a missing key is what
+                // a new player has: the game would then write its starting values over the save.
+                if (unreadableCount++ < 5) {
+                    if (!unreadable.empty()) unreadable += ", ";
+                    unreadable += Shortened(key);
+                }
+                rows.emplace_back(std::move(key), PrefsUnreadable{});
                 break;
         }
     });
-    if (skipped) Debug::LogWarning("Prefs: values that are not numbers or text were ignored.");
+    if (unreadableCount > 0) {
+        Debug::LogWarning("Prefs: " + std::to_string(unreadableCount) +
+                          " saved values are neither numbers nor text (" + unreadable +
+                          "); they read as defaults and are kept as they are.");
+    }
     return attempt;
 }
 
@@ -335,16 +371,25 @@ void PrefsDatabase::LoadReadOnly(const std::string& path, Rows& rows) {
     std::error_code ec;
     if (!fs::exists(path, ec)) return;
     Attempt attempt = TryOpen(path, Mode::Read, rows);
-    // Without a log file every committed value is in the main file, so reading it as immutable
-    // (which needs no lock file) is exact.
-    if (attempt.failure != Failure::None && !fs::exists(path + "-wal", ec)) {
+    if (attempt.failure != Failure::None) {
+        // An empty log holds no commit, so without one that has pages every committed value is
+        // in the main file and reading it as immutable (which needs no lock file) is exact. A
+        // failed open on a full disk leaves just such an empty log behind. With pages in the log
+        // the immutable read misses the commits still in it, which is far better than starting
+        // the player over; the warning says so.
+        const auto logBytes = fs::file_size(path + "-wal", ec);
+        const bool logHasPages = !ec && logBytes > 0;
+        const Attempt exact = attempt;
         attempt = TryOpen(path, Mode::ReadImmutable, rows);
+        if (attempt.failure == Failure::None && logHasPages) {
+            Debug::LogWarning("Prefs: " + path + " was read without its write-ahead log (" +
+                              exact.reason + "); the last changes before it may be missing.");
+        }
     }
     Close();
     if (attempt.failure == Failure::None) {
         Debug::LogWarning("Prefs: the saved settings in " + path +
-                          " were read; changes stay in "
-                          "memory.");
+                          " were read; changes stay in memory.");
     } else {
         rows.clear();
         Debug::LogWarning("Prefs: the saved settings in " + path + " cannot be read either (" +
@@ -381,6 +426,8 @@ bool PrefsDatabase::Commit(bool clearAll, const std::vector<PrefsChange>& change
             sqlite3_bind_double(upsert_, 2, static_cast<double>(*f));
         } else if (const std::string* s = std::get_if<std::string>(change.value)) {
             sqlite3_bind_text(upsert_, 2, s->data(), static_cast<int>(s->size()), SQLITE_STATIC);
+        } else if (std::holds_alternative<PrefsUnreadable>(*change.value)) {
+            continue;  // The row is kept exactly as it was found.
         } else {
             stmt = delete_;
         }
@@ -392,7 +439,8 @@ bool PrefsDatabase::Commit(bool clearAll, const std::vector<PrefsChange>& change
 }
 
 void PrefsDatabase::Checkpoint() {
-    if (db_) sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    // Truncating leaves an empty log behind, so a quit never leaves log pages on the disk.
+    if (db_) sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
 }
 
 void PrefsDatabase::FinalizeStatements() {

@@ -14,8 +14,15 @@ struct sqlite3_stmt;
 
 namespace engine {
 
+// A saved row whose value this store cannot read as a number or a text (a BLOB another program
+// wrote). The key counts as present and reads as the default of every type; the row is left in
+// the file as it is until the key is written or deleted.
+struct PrefsUnreadable {
+    bool operator==(const PrefsUnreadable&) const = default;
+};
+
 // A stored value. std::monostate marks a key deleted since the last commit.
-using PrefsValue = std::variant<std::monostate, int, float, std::string>;
+using PrefsValue = std::variant<std::monostate, int, float, std::string, PrefsUnreadable>;
 
 // One key to write (or to delete, when the value holds std::monostate). Both views point into
 // the caller's copy and must stay valid for the duration of the commit.
@@ -45,8 +52,9 @@ class PrefsDatabase {
     // failure the transaction is rolled back, error says why, and the file is as it was before.
     bool Commit(bool clearAll, const std::vector<PrefsChange>& changes, std::string& error);
 
-    // Moves committed pages from the write-ahead log into the main file and syncs both, so the
-    // last commits survive a power cut too. Failures are harmless and ignored.
+    // Moves committed pages from the write-ahead log into the main file, syncs it and empties
+    // the log, so the last commits survive a power cut too and no log pages stay on the disk.
+    // Failures are harmless and ignored.
     void Checkpoint();
 
     void Close();

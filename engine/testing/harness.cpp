@@ -23,7 +23,7 @@ Harness::Harness(HarnessOptions options)
     Random::InitState(options_.seed);
     // No key or button is held over from an earlier test.
     Input::Reset();
-    inputHook_ = Engine::Hook(FramePhase::Input).Subscribe([this] {
+    inputHook_ = Engine::Hook(FramePhase::Input).Connect([this] {
         std::vector<std::function<void()>> actions;
         actions.swap(queuedInput_);
         for (auto& action : actions) action();
@@ -31,13 +31,18 @@ Harness::Harness(HarnessOptions options)
 }
 
 Harness::~Harness() {
-    Engine::Hook(FramePhase::Input).Unsubscribe(inputHook_);
+    inputHook_.Disconnect();
     Engine::Reset();
     Engine::SetClock(nullptr);
     Prefs::Close();
 }
 
 void Harness::LoadScene(std::function<void()> builder, std::string name) {
+    // Loading now would free the components under the walk that called it.
+    if (Engine::inFrame()) {
+        Debug::LogError("Harness::LoadScene was called from inside a frame; ignored.");
+        return;
+    }
     detail::World::SceneEntry entry;
     entry.name = std::move(name);
     entry.builder = std::move(builder);

@@ -33,9 +33,11 @@ class Harness {
     Harness& operator=(const Harness&) = delete;
 
     // Builds a scene now (its Awake and OnEnable calls run before this returns; Start waits for
-    // the first step).
+    // the first step). Between frames only: called from inside a frame (from a component or a
+    // queued input action) it logs an error and does nothing, as Engine::Step does.
     void LoadScene(std::function<void()> builder, std::string name = "Test");
-    // Loads a registered scene now.
+    // Loads a registered scene now; from inside a frame, at the end of that frame (as
+    // SceneManager::LoadScene does).
     void LoadScene(int buildIndex);
 
     // Runs frames of the default length, or of an exact length.
@@ -59,7 +61,7 @@ class Harness {
     HarnessOptions options_;
     std::shared_ptr<SteppedClock> clock_;
     std::vector<std::function<void()>> queuedInput_;
-    Event<>::Connection inputHook_ = 0;
+    ScopedConnection inputHook_;
 };
 
 }  // namespace engine::testing

@@ -14,6 +14,11 @@ bool g_focused = true;
 namespace detail {
 // Set by the Engine when focus changes.
 void SetApplicationFocused(bool focused) { g_focused = focused; }
+// The values of a fresh start: called by Engine::Reset.
+void ResetApplication() {
+    g_targetFrameRate = 60;
+    g_focused = true;
+}
 }  // namespace detail
 
 int Application::targetFrameRate() { return g_targetFrameRate; }

@@ -166,7 +166,8 @@ void Engine::InstallQuitSignals() {
 
 namespace detail {
 void SetApplicationFocused(bool focused);
-}
+void ResetApplication();
+}  // namespace detail
 
 void Engine::SetFocus(bool hasFocus) {
     detail::SetApplicationFocused(hasFocus);
@@ -188,7 +189,7 @@ void Engine::Reset() {
     g_quitRequested = false;
     g_quitSignal = 0;
     g_lastFrameClock = -1.0;
-    detail::SetApplicationFocused(true);
+    detail::ResetApplication();
     resetting().Invoke();
 }
 

@@ -28,37 +28,36 @@ bool RoutineHandle::IsRunning() const {
 }
 
 RoutineAwaiter Routine::promise_type::await_transform(std::nullptr_t) {
-    return {state, {Kind::NextFrame, 0.0, nullptr, nullptr}};
+    return detail::Await(state, {Kind::NextFrame, 0.0, nullptr, nullptr});
 }
 RoutineAwaiter Routine::promise_type::await_transform(NextFrame) {
-    return {state, {Kind::NextFrame, 0.0, nullptr, nullptr}};
+    return detail::Await(state, {Kind::NextFrame, 0.0, nullptr, nullptr});
 }
 RoutineAwaiter Routine::promise_type::await_transform(WaitForSeconds wait) {
-    return {state, {Kind::Seconds, wait.seconds, nullptr, nullptr}};
+    return detail::Await(state, {Kind::Seconds, wait.seconds, nullptr, nullptr});
 }
 RoutineAwaiter Routine::promise_type::await_transform(WaitForSecondsRealtime wait) {
-    return {state, {Kind::RealSeconds, wait.seconds, nullptr, nullptr}};
+    return detail::Await(state, {Kind::RealSeconds, wait.seconds, nullptr, nullptr});
 }
 RoutineAwaiter Routine::promise_type::await_transform(WaitForEndOfFrame) {
-    return {state, {Kind::EndOfFrame, 0.0, nullptr, nullptr}};
-}
-RoutineAwaiter Routine::promise_type::await_transform(WaitUntil wait) {
-    return {state, {Kind::Until, 0.0, std::move(wait.predicate), nullptr}};
+    return detail::Await(state, {Kind::EndOfFrame, 0.0, nullptr, nullptr});
 }
 RoutineAwaiter Routine::promise_type::await_transform(const RoutineHandle& other) {
     auto awaited = other.state_.lock();
-    if (!awaited || awaited->finished || awaited->stopped) return {state, {}};
-    return {state, {Kind::Routine, 0.0, nullptr, std::move(awaited)}};
+    if (!awaited || awaited->finished || awaited->stopped) return {true};
+    return detail::Await(state, {Kind::Routine, 0.0, nullptr, std::move(awaited)});
 }
 RoutineAwaiter Routine::promise_type::await_transform(Routine&& child) {
     auto awaited = detail::RoutineScheduler::Get().StartChild(state, std::move(child));
-    if (!awaited || awaited->finished || awaited->stopped) return {state, {}};
-    return {state, {Kind::Routine, 0.0, nullptr, std::move(awaited)}};
+    if (!awaited || awaited->finished || awaited->stopped) return {true};
+    return detail::Await(state, {Kind::Routine, 0.0, nullptr, std::move(awaited)});
 }
 
 namespace detail {
-void RoutineAwaiter::await_suspend(std::coroutine_handle<>) noexcept {
+RoutineAwaiter Await(RoutineState* state, RoutineWait wait) {
+    if (wait.kind == RoutineWait::Kind::None) return {true};
     RoutineScheduler::SetWait(state, std::move(wait));
+    return {false};
 }
 }  // namespace detail
 

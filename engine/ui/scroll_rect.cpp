@@ -50,27 +50,21 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 
 ScrollRect::ScrollRect() = default;
 
-ScrollRect::~ScrollRect() {
-    if (Scrollbar* h = horizontalScrollbar_.get())
-        h->onValueChanged.Unsubscribe(horizontalConnection_);
-    if (Scrollbar* v = verticalScrollbar_.get()) v->onValueChanged.Unsubscribe(verticalConnection_);
-}
+// The scrollbar connections end with the scroll view.
+ScrollRect::~ScrollRect() = default;
 
 RectTransform* ScrollRect::viewRect() const {
     if (RectTransform* v = viewport_.get()) return v;
     return RectTransform::From(transform());
 }
 
-void ScrollRect::ConnectScrollbar(Ref<Scrollbar>& slot, Event<float>::Connection& connection,
+void ScrollRect::ConnectScrollbar(Ref<Scrollbar>& slot, ScopedConnection& connection,
                                   Scrollbar* scrollbar, int axis) {
-    if (Scrollbar* old = slot.get()) old->onValueChanged.Unsubscribe(connection);
-    connection = 0;
+    connection.Disconnect();
     slot = scrollbar;
     if (!scrollbar) return;
-    Ref<ScrollRect> self(this);
-    connection = scrollbar->onValueChanged.Subscribe([self, axis](float value) {
-        if (ScrollRect* s = self.get()) s->SetNormalizedPosition(value, axis);
-    });
+    connection = scrollbar->onValueChanged.Connect(
+        [this, axis](float value) { SetNormalizedPosition(value, axis); });
 }
 
 void ScrollRect::SetHorizontalScrollbar(Scrollbar* scrollbar) {

@@ -102,8 +102,8 @@ class ScrollRect : public UIBehaviour,
     float NormalizedPosition(int axis) const;
     void UpdateScrollbars(Vector2 offset);
     void UpdatePrevData();
-    void ConnectScrollbar(Ref<Scrollbar>& slot, Event<float>::Connection& connection,
-                          Scrollbar* scrollbar, int axis);
+    void ConnectScrollbar(Ref<Scrollbar>& slot, ScopedConnection& connection, Scrollbar* scrollbar,
+                          int axis);
 
     Ref<RectTransform> content_;
     Ref<RectTransform> viewport_;
@@ -116,8 +116,8 @@ class ScrollRect : public UIBehaviour,
     float scrollSensitivity_ = 120.0f;
     Ref<Scrollbar> horizontalScrollbar_;
     Ref<Scrollbar> verticalScrollbar_;
-    Event<float>::Connection horizontalConnection_ = 0;
-    Event<float>::Connection verticalConnection_ = 0;
+    ScopedConnection horizontalConnection_;
+    ScopedConnection verticalConnection_;
 
     Vector2 velocity_;
     bool dragging_ = false;

@@ -416,23 +416,22 @@ void BigNumber::AppendScaled(std::string& out, std::size_t integralDigits,
     std::size_t head = integralDigits % 3 == 0 ? 3 : integralDigits % 3;
     std::size_t unit = (integralDigits - head) / 3;
     const auto& units = LengthUnitsArray();
+    bool elided = false;
     if (unit >= units.size()) {
-        // Beyond the last unit the digits above it are all written, without decimals.
+        // Beyond the last unit the digits above it are written, without decimals, up to a bound
+        // that keeps the text short enough to draw whatever the amount.
         unit = units.size() - 1;
         head = integralDigits - 3 * unit;
         withDecimals = false;
+        if (head > MaxDigitsAboveLastUnit) {
+            head = MaxDigitsAboveLastUnit;
+            elided = true;
+        }
     }
-    std::size_t shown = withDecimals ? 3 : head;
-    char digits[64];
-    std::string headDigits;
-    if (shown <= sizeof digits) {
-        WriteLeadingDigits(digits, shown);
-        out.append(digits, head);
-    } else {
-        headDigits.assign(shown, '0');
-        WriteLeadingDigits(headDigits.data(), shown);
-        out += headDigits;
-    }
+    const std::size_t shown = withDecimals ? 3 : head;
+    char digits[MaxDigitsAboveLastUnit > 3 ? MaxDigitsAboveLastUnit : 3];
+    WriteLeadingDigits(digits, shown);
+    out.append(digits, head);
     if (withDecimals && head < 3) {
         std::size_t end = 3;
         while (end > head && digits[end - 1] == '0') --end;
@@ -441,7 +440,13 @@ void BigNumber::AppendScaled(std::string& out, std::size_t integralDigits,
             out.append(digits + head, end - head);
         }
     }
+    if (elided) out += "...";
     out += units[unit];
+}
+
+BigNumber BigNumber::LargestDisplayable() {
+    static const std::string nines(MaxDisplayDigits, '9');
+    return BigNumber(std::string_view(nines));
 }
 
 std::string BigNumber::ToString() const {

@@ -84,8 +84,19 @@ class BigNumber {
     // there are any; zero is "0". The text constructor reads it back to the same value.
     std::string WholeNumberString() const;
 
+    // Integral digits the display units cover: "zz" stands for 1000 to the power 680.
+    static constexpr std::size_t MaxDisplayDigits = 2043;
+    // Leading digits a display text shows at most above the "zz" unit; more are elided as "...".
+    static constexpr std::size_t MaxDigitsAboveLastUnit = 12;
+    // The largest amount the display units cover: MaxDisplayDigits nines.
+    static BigNumber LargestDisplayable();
+    // True when the integral part has at most MaxDisplayDigits digits.
+    bool IsDisplayable() const { return IntegralDigitCount() <= MaxDisplayDigits; }
+
     // Display text with at most three significant digits, truncated: 0.12, 12.34, 999, 1.23K,
-    // 10.5K, 123K, 1.5aa. Integral parts beyond the "zz" unit show all their digits above it.
+    // 10.5K, 123K, 1.5aa. Integral parts beyond the "zz" unit show their digits above it, up to
+    // MaxDigitsAboveLastUnit of them ("1234zz"); beyond that the first ones and "..." stand for
+    // the rest ("123456789012...zz"), so a display text is never longer than 20 characters.
     std::string ToString() const;
     // Display text of whole units only: 12, 999, 1K, 123K, 1aa; "0" below one.
     std::string IntegerString() const;

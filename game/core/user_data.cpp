@@ -39,6 +39,11 @@ std::vector<std::string_view> SplitNonEmpty(std::string_view text, char separato
     return pieces;
 }
 
+// Saved texts are quoted in the log up to this many bytes: a damaged one may be of any length.
+constexpr std::size_t kShownBytes = 80;
+
+std::string Shortened(std::string_view text) { return engine::Debug::Excerpt(text, kShownBytes); }
+
 bool IsGunOrEmpty(int id) { return id == 0 || ConfigTable::枪械合成().ContainsKey(id); }
 
 }  // namespace
@@ -127,7 +132,19 @@ void UserData::WriteInt(int& field, std::string_view key, int value) {
 }
 
 const BigNumber& UserData::ReadBig(std::optional<BigNumber>& field, std::string_view key) {
-    if (!field) field = BigNumber(engine::Prefs::GetString(key, "0"));
+    if (field) return *field;
+    field = BigNumber(engine::Prefs::GetString(key, "0"));
+    // Play cannot reach an amount beyond the display units; one that long is damage, and taken
+    // as it is it would make every sum and text of the amount as long. It reads as the largest
+    // amount the units show, so the player keeps the most that is sane. The saved text is left
+    // until the amount is next written. Held values are read once per run, so this logs once.
+    if (!field->IsDisplayable()) {
+        engine::Debug::LogError(std::string(key) + ": the saved amount has more than " +
+                                std::to_string(BigNumber::MaxDisplayDigits) +
+                                " integral digits; it is read as the largest shown amount.");
+        field = field->IsNegative() ? BigNumber::LargestDisplayable().Invert()
+                                    : BigNumber::LargestDisplayable();
+    }
     return *field;
 }
 
@@ -303,7 +320,7 @@ SaveableList<int>& UserData::Slots() {
         repaired = true;
     }
     if (repaired) {
-        engine::Debug::LogWarning("user_Slots: saved text \"" + text +
+        engine::Debug::LogWarning("user_Slots: saved text \"" + Shortened(text) +
                                   "\" is not twelve known guns; unknown pieces are read as empty "
                                   "cells and the list as twelve cells");
     }
@@ -333,8 +350,9 @@ SaveableDict<int, int>& UserData::GunBuyCount() {
         if (id && count && *count >= 0 && *id != 0 && IsGunOrEmpty(*id) &&
             _gunBuyCount->Add(*id, *count))
             continue;
+        if (skipped.size() > kShownBytes) continue;
         if (!skipped.empty()) skipped += ", ";
-        skipped += '"' + std::string(piece) + '"';
+        skipped += '"' + Shortened(piece) + '"';
     }
     if (!skipped.empty())
         engine::Debug::LogWarning("user_GunBuyCount: skipped saved pieces " + skipped);

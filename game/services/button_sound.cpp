@@ -11,10 +11,7 @@ void ButtonSound::Start() {
         engine::Debug::LogError("ButtonSound on \"" + name() + "\" has no button to listen to");
         return;
     }
-    // The button and this component live on one object; the handle still guards a component
-    // removed on its own.
-    engine::Ref<ButtonSound> self(this);
-    button->onClick.Subscribe([self] {
-        if (self) AudioManager::Instance()->PlaySound(self->m_ButtonClip, 1.0f, false);
-    });
+    // The connection ends with this component, also when it is removed on its own.
+    clicked = button->onClick.Connect(
+        [this] { AudioManager::Instance()->PlaySound(m_ButtonClip, 1.0f, false); });
 }

@@ -6,6 +6,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/core/component.h"
+#include "engine/time/event.h"
 
 class ButtonSound : public engine::Component {
   public:
@@ -14,4 +15,7 @@ class ButtonSound : public engine::Component {
 
   protected:
     void Start() override;
+
+  private:
+    engine::ScopedConnection clicked;
 };

@@ -7,13 +7,13 @@ std::deque<std::string> DebugToScreen::contents;
 float DebugToScreen::lastUpdateTimer = 0.0f;
 
 void DebugToScreen::Awake() {
-    connection = engine::Debug::logMessageReceived().Subscribe(
+    connection = engine::Debug::logMessageReceived().Connect(
         [this](const std::string& condition, const std::string& stackTrace, engine::LogType type) {
             Callback(condition, stackTrace, type);
         });
 }
 
-void DebugToScreen::OnDestroy() { engine::Debug::logMessageReceived().Unsubscribe(connection); }
+void DebugToScreen::OnDestroy() { connection.Disconnect(); }
 
 void DebugToScreen::Callback(const std::string& condition, const std::string& stackTrace,
                              engine::LogType /*type*/) {

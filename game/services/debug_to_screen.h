@@ -35,6 +35,5 @@ class DebugToScreen : public engine::Component {
     static std::deque<std::string> contents;
     static float lastUpdateTimer;
 
-    engine::Event<const std::string&, const std::string&, engine::LogType>::Connection connection =
-        0;
+    engine::ScopedConnection connection;
 };

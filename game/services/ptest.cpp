@@ -48,37 +48,36 @@ void Ptest::Start() {
     }
 
     engine::Ref<QuillonMobileManger> manager = QuillonMobileManger::Instance();
-    engine::Ref<Ptest> self(this);
-    const auto line = [self](const std::string& what) {
-        if (self) self->Append(what);
-    };
-    manager->MOnRewardedVideoLoadedEvent.Subscribe(
-        [line](const std::string& a) { line("RewardedVideoLoaded: " + a); });
-    manager->MOnRewardedVideoFailedEvent.Subscribe(
+    // The test screen keeps its connections, so no listener outlives it.
+    const auto line = [this](const std::string& what) { Append(what); };
+    connections.push_back(manager->MOnRewardedVideoLoadedEvent.Connect(
+        [line](const std::string& a) { line("RewardedVideoLoaded: " + a); }));
+    connections.push_back(manager->MOnRewardedVideoFailedEvent.Connect(
         [line](const std::string& a, const std::string& b) {
             line("RewardedVideoFailed: " + a + " " + b);
-        });
-    manager->MOnRewardedVideoShownEvent.Subscribe(
-        [line](const std::string& a) { line("RewardedVideoShown: " + a); });
-    manager->MOnRewardedVideoReceivedRewardEvent.Subscribe(
+        }));
+    connections.push_back(manager->MOnRewardedVideoShownEvent.Connect(
+        [line](const std::string& a) { line("RewardedVideoShown: " + a); }));
+    connections.push_back(manager->MOnRewardedVideoReceivedRewardEvent.Connect(
         [line](const std::string& a, const std::string& b, float amount) {
             line("RewardedVideoReceivedReward: " + a + " " + b + " " + Number(amount));
-        });
-    manager->MOnRewardedVideoClosedEvent.Subscribe(
-        [line](const std::string& a) { line("RewardedVideoClosed: " + a); });
-    manager->MOnInterstitialLoadedEvent.Subscribe(
-        [line](const std::string& a) { line("InterstitialLoaded: " + a); });
-    manager->MOnInterstitialFailedEvent.Subscribe(
+        }));
+    connections.push_back(manager->MOnRewardedVideoClosedEvent.Connect(
+        [line](const std::string& a) { line("RewardedVideoClosed: " + a); }));
+    connections.push_back(manager->MOnInterstitialLoadedEvent.Connect(
+        [line](const std::string& a) { line("InterstitialLoaded: " + a); }));
+    connections.push_back(manager->MOnInterstitialFailedEvent.Connect(
         [line](const std::string& a, const std::string& b) {
             line("InterstitialFailed: " + a + " " + b);
-        });
-    manager->MOnInterstitialDismissedEvent.Subscribe(
-        [line](const std::string& a) { line("InterstitialDismissed: " + a); });
-    manager->MOnAdLoadedEvent.Subscribe([line](const std::string& a, float height) {
-        line("BannerLoaded: " + a + " " + Number(height));
-    });
-    manager->MloginUseFacebookEvent.Subscribe(
-        [line](const std::string& a) { line("FacebookLogin: " + a); });
+        }));
+    connections.push_back(manager->MOnInterstitialDismissedEvent.Connect(
+        [line](const std::string& a) { line("InterstitialDismissed: " + a); }));
+    connections.push_back(
+        manager->MOnAdLoadedEvent.Connect([line](const std::string& a, float height) {
+            line("BannerLoaded: " + a + " " + Number(height));
+        }));
+    connections.push_back(manager->MloginUseFacebookEvent.Connect(
+        [line](const std::string& a) { line("FacebookLogin: " + a); }));
 
     MakeButton(0, kButtons[0], [] { QuillonMobile::_LoadRewardedVideoAd(); });
     MakeButton(1, kButtons[1], [] { QuillonMobile::_LoadInterstitialAd(); });
@@ -123,14 +122,13 @@ void Ptest::MakeButton(int row, const char* label, std::function<void()> action)
     captionText->SetAlignment(engine::TextAnchor::MiddleCenter);
     captionText->SetRaycastTarget(false);
 
-    engine::Ref<Ptest> self(this);
-    button->onClick.Subscribe([self, label = std::string(label), action = std::move(action)] {
-        if (!self) return;
-        self->Append(label);
-        try {
-            action();
-        } catch (const std::exception& e) {
-            self->Append(label + " failed: " + e.what());
-        }
-    });
+    connections.push_back(
+        button->onClick.Connect([this, label = std::string(label), action = std::move(action)] {
+            Append(label);
+            try {
+                action();
+            } catch (const std::exception& e) {
+                Append(label + " failed: " + e.what());
+            }
+        }));
 }

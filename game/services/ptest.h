@@ -5,9 +5,11 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/time/event.h"
 #include "engine/ui/text.h"
 
 class Ptest : public engine::Component {
@@ -28,4 +30,6 @@ class Ptest : public engine::Component {
     void MakeButton(int row, const char* label, std::function<void()> action);
 
     engine::Ref<engine::Text> text;
+    // The SDK event and button listeners; they end with this component.
+    std::vector<engine::ScopedConnection> connections;
 };

@@ -16,10 +16,17 @@
 #include "game/services/audio_manager.h"
 
 void PlayerInfo::ChildStart() {
-    if (m_CloseBtn) m_CloseBtn->onClick.Subscribe([this] { Hide(0.3f); });
-    if (m_SoundBtn) m_SoundBtn->onValueChanged.Subscribe([this](bool on) { SetSound(on); });
-    if (m_MusicBtn) m_MusicBtn->onValueChanged.Subscribe([this](bool on) { SetMusic(on); });
-    if (m_ShockBtn) m_ShockBtn->onValueChanged.Subscribe([this](bool on) { SetShock(on); });
+    // The listeners call this panel, so the panel keeps their connections: they end with it.
+    if (m_CloseBtn) connections.push_back(m_CloseBtn->onClick.Connect([this] { Hide(0.3f); }));
+    if (m_SoundBtn)
+        connections.push_back(
+            m_SoundBtn->onValueChanged.Connect([this](bool on) { SetSound(on); }));
+    if (m_MusicBtn)
+        connections.push_back(
+            m_MusicBtn->onValueChanged.Connect([this](bool on) { SetMusic(on); }));
+    if (m_ShockBtn)
+        connections.push_back(
+            m_ShockBtn->onValueChanged.Connect([this](bool on) { SetShock(on); }));
 }
 
 void PlayerInfo::BeforeShow(std::any) {

@@ -3,6 +3,9 @@
 // as they stand when it opens, and switches sound effects, music and vibration.
 #pragma once
 
+#include <vector>
+
+#include "engine/time/event.h"
 #include "game/ui/base_panel.h"
 
 namespace engine {
@@ -39,4 +42,8 @@ class PlayerInfo : public BasePanel {
     void ChildStart() override;
     void BeforeShow(std::any param) override;
     void OnShowComplete(std::any param) override;
+
+  private:
+    // The button and switch listeners; they end with the panel.
+    std::vector<engine::ScopedConnection> connections;
 };

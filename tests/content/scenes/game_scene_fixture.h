@@ -49,9 +49,15 @@ using engine::Vector2;
 using engine::Vector3;
 
 class GameSceneTest : public ::testing::Test {
+  public:
+    // What every game-scene run is configured with, and its undoing; a test that runs the scene
+    // in harnesses of its own calls them around those runs.
+    static void Configure() { headless_game::Enter(); }
+    static void Unconfigure() { headless_game::Leave(); }
+
   protected:
-    void SetUp() override { headless_game::Enter(); }
-    void TearDown() override { headless_game::Leave(); }
+    void SetUp() override { Configure(); }
+    void TearDown() override { Unconfigure(); }
 
     // A player past the tutorial whose grid holds these guns (the rest of the save as new).
     static void ReturningPlayer(const std::vector<int>& guns, int guide = 5) {

@@ -11,27 +11,15 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 
 #include "engine/storage/prefs.h"
+#include "program_run.h"
 #include "tests/test_env.h"
 
 namespace {
 namespace fs = std::filesystem;
-
-// Waits for the child to end, at most `seconds`; answers its wait status, or -1 on time-out.
-int WaitFor(pid_t pid, double seconds) {
-    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (std::chrono::steady_clock::now() < until) {
-        int status = 0;
-        if (waitpid(pid, &status, WNOHANG) == pid) return status;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return -1;
-}
 
 // The store file as its schema and content read back: the table's definition, the journal mode,
 // the integrity check and the row under `key` with its SQLite type.
@@ -64,27 +52,17 @@ StoreFacts ReadStore(const fs::path& file, const char* key) {
     return facts;
 }
 
-// Starts merge_range with its save under `home` and its error output in `errors`. Headless, it
-// asks for SDL's dummy video driver; otherwise it has no display of any kind and asks for nothing.
-// Answers the child's id, or -1 when it could not be started.
-pid_t StartGame(const fs::path& home, const fs::path& errors, bool headless) {
-    pid_t pid = fork();
-    if (pid != 0) return pid;
-    if (headless) {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-    } else {
+// Starts merge_range with its save under `home` and its error output in `errors`, with no display
+// of any kind and no video driver asked for. Answers the child's id, or -1 when it could not be
+// started.
+pid_t StartWithoutDisplay(const fs::path& home, const fs::path& errors) {
+    return program_run::Start(home, errors, [&home] {
         unsetenv("DISPLAY");
         unsetenv("WAYLAND_DISPLAY");
         unsetenv("SDL_VIDEODRIVER");
         // Nor a Wayland socket found in the usual runtime folder.
         setenv("XDG_RUNTIME_DIR", home.c_str(), 1);
-    }
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    setenv("XDG_DATA_HOME", home.c_str(), 1);
-    FILE* err = std::freopen(errors.c_str(), "w", stderr);
-    (void)err;
-    execl(MERGE_RANGE_PATH, MERGE_RANGE_PATH, static_cast<char*>(nullptr));
-    _exit(127);
+    });
 }
 
 // A store as an earlier session left it, holding earlier_session = 41.
@@ -93,13 +71,6 @@ void WriteEarlierStore(const fs::path& store) {
     engine::Prefs::OpenFile(store.string());
     engine::Prefs::SetInt("earlier_session", 41);
     engine::Prefs::Close();
-}
-
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 }  // namespace
 
@@ -118,14 +89,12 @@ TEST(App, QuitSignalEndsTheLoopCleanlyAndCommitsTheStore) {
         fs::path store = home / "merge-range" / "prefs.sqlite3";
         fs::path errors = home / "stderr.txt";
         if (c.earlierSession) WriteEarlierStore(store);
-        pid_t pid = StartGame(home, errors, true);
+        const pid_t pid = program_run::Start(home, errors);
         ASSERT_GE(pid, 0);
         // Let it run some frames; it must still be running (the loop does not end by itself).
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        ASSERT_EQ(WaitFor(pid, 0.0), -1) << "merge_range ended before it was asked to";
-        kill(pid, signal);
-        int status = WaitFor(pid, 10.0);
-        if (status == -1) kill(pid, SIGKILL), waitpid(pid, &status, 0);
+        ASSERT_EQ(program_run::WaitFor(pid, 0.0), -1) << "merge_range ended before it was asked to";
+        const int status = program_run::Stop(pid, signal, 10.0);
         ASSERT_TRUE(WIFEXITED(status)) << "ended by a signal, not by the quit sequence";
         EXPECT_EQ(WEXITSTATUS(status), 0);
         ASSERT_TRUE(fs::exists(store));
@@ -140,7 +109,7 @@ TEST(App, QuitSignalEndsTheLoopCleanlyAndCommitsTheStore) {
         EXPECT_FALSE(fs::exists(store.string() + "-wal") &&
                      fs::file_size(store.string() + "-wal") > 0)
             << "closing the store leaves no uncommitted journal behind";
-        const std::string log = ReadFile(errors);
+        const std::string log = program_run::ReadText(errors);
         EXPECT_EQ(log.find("[error]"), std::string::npos) << log;
         fs::remove_all(home);
     }
@@ -149,26 +118,25 @@ TEST(App, QuitSignalEndsTheLoopCleanlyAndCommitsTheStore) {
 TEST(App, WithoutADisplayItSaysHowToRunHeadlessAndLeavesTheSaveUntouched) {
     for (const bool earlierSession : {false, true}) {
         SCOPED_TRACE(earlierSession ? "earlier store" : "no store");
-        char pattern[] = "/tmp/merge-range-app-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        fs::path home(pattern);
+        const fs::path home = test_env::MakeScratchDirectory("merge-range-app-");
+        ASSERT_FALSE(home.empty());
         fs::path store = home / "merge-range" / "prefs.sqlite3";
         fs::path errors = home / "stderr.txt";
         std::string before;
         fs::file_time_type stamp;
         if (earlierSession) {
             WriteEarlierStore(store);
-            before = ReadFile(store);
+            before = program_run::ReadText(store);
             stamp = fs::last_write_time(store);
         }
-        pid_t pid = StartGame(home, errors, false);
+        pid_t pid = StartWithoutDisplay(home, errors);
         ASSERT_GE(pid, 0);
-        int status = WaitFor(pid, 5.0);
+        int status = program_run::WaitFor(pid, 5.0);
         if (status == -1) kill(pid, SIGKILL), waitpid(pid, &status, 0);
         ASSERT_TRUE(WIFEXITED(status)) << "still running without a display, or killed";
         EXPECT_EQ(WEXITSTATUS(status), 1);
         // The display libraries may add their own complaints; the game's word is one line.
-        const std::string log = ReadFile(errors);
+        const std::string log = program_run::ReadText(errors);
         std::string line;
         std::istringstream lines(log);
         for (std::string l; std::getline(lines, l);)
@@ -177,7 +145,7 @@ TEST(App, WithoutADisplayItSaysHowToRunHeadlessAndLeavesTheSaveUntouched) {
         EXPECT_NE(line.find("SDL_VIDEODRIVER=dummy scripts/run"), std::string::npos) << line;
         EXPECT_NE(line.find("SDL_VIDEODRIVER=dummy build/merge_range"), std::string::npos) << line;
         if (earlierSession) {
-            EXPECT_EQ(ReadFile(store), before) << "the save was rewritten";
+            EXPECT_EQ(program_run::ReadText(store), before) << "the save was rewritten";
             EXPECT_EQ(fs::last_write_time(store), stamp) << "the save was written to";
         } else {
             EXPECT_FALSE(fs::exists(store.parent_path())) << "a save was made";

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 using engine::Debug;
 using engine::LogCapture;
 using engine::LogType;
@@ -24,4 +27,29 @@ TEST(DebugLog, CaptureSeesLevelsWhileAlive) {
     LogCapture later;
     EXPECT_TRUE(later.Entries().empty());
     Debug::SetEchoToStderr(true);
+}
+
+// Exported (outside any unnamed namespace), never inlined, and with work after the call so that
+// the call is not turned into a jump: the stack text can name it.
+volatile int g_reports = 0;
+[[gnu::noinline]] void ReportFromHere() {
+    Debug::LogError("reported");
+    g_reports = g_reports + 1;
+}
+
+TEST(DebugLog, StackTextStartsAtTheCallerOfTheLog) {
+    Debug::SetEchoToStderr(false);
+    std::vector<std::string> stacks;
+    {
+        LogCapture capture;
+        ReportFromHere();
+        Debug::LogWarning("from the test body");
+        for (const engine::LogEntry& e : capture.Entries()) stacks.push_back(e.stackTrace);
+    }
+    Debug::SetEchoToStderr(true);
+    ASSERT_EQ(stacks.size(), 2u);
+    const std::string first = stacks[0].substr(0, stacks[0].find('\n'));
+    EXPECT_NE(first.find("ReportFromHere"), std::string::npos) << stacks[0];
+    EXPECT_EQ(stacks[0].find("engine::Debug::"), std::string::npos) << stacks[0];
+    EXPECT_NE(stacks[1].find("StackTextStartsAtTheCallerOfTheLog"), std::string::npos) << stacks[1];
 }

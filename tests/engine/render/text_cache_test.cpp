@@ -1,8 +1,12 @@
 // Text runs are rasterised once and reused; colour changes are free; the least recently used run
-// is evicted; missing CJK fonts warn once and Latin still draws.
+// is evicted within a byte budget; any text makes a bounded run; missing CJK fonts warn once and
+// Latin still draws.
 #include "engine/render/text_cache.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
 
 #include "engine/log/debug.h"
 #include "engine/render/font_library.h"
@@ -38,23 +42,69 @@ TEST(TextCache, ReusesRasterisedRunsUntilTheTextChanges) {
 
 TEST(TextCache, EvictsTheLeastRecentlyUsedRun) {
     FontLibrary fonts;
-    TextCache cache(fonts, 2);
     const TextStyle style{16, false};
-    auto a = cache.Get("a", style);
-    cache.Get("b", style);
-    cache.Get("a", style);  // a is now the most recent
-    cache.Get("c", style);  // evicts b
+    // Digits are equally wide, so a budget that holds two of them holds any two.
+    TextCache probe(fonts);
+    probe.Get("1", style);
+    probe.Get("2", style);
+    TextCache cache(fonts, probe.bytes());
+    auto a = cache.Get("1", style);
+    cache.Get("2", style);
+    cache.Get("1", style);  // 1 is now the most recent
+    cache.Get("3", style);  // evicts 2
     EXPECT_EQ(cache.size(), 2u);
     EXPECT_EQ(cache.rasterizeCount(), 3u);
-    EXPECT_EQ(cache.Get("a", style), a);
-    cache.Get("b", style);
+    EXPECT_EQ(cache.Get("1", style), a);
+    cache.Get("2", style);
     EXPECT_EQ(cache.rasterizeCount(), 4u);
 
-    // A pixel budget evicts as well, but the newest run always stays.
-    TextCache small(fonts, 100, 10);
+    // The newest run always stays, even alone over the budget.
+    TextCache small(fonts, 10);
     small.Get("wide run of text", style);
     small.Get("another wide run", style);
     EXPECT_EQ(small.size(), 1u);
+}
+
+TEST(TextCache, HoldsNoMoreThanItsBudgetHoweverManyTextsPass) {
+    // A long session shows ever new amounts; the cache must not grow with them.
+    FontLibrary fonts;
+    const std::size_t budget = 1024u * 1024u;
+    TextCache cache(fonts, budget);
+    std::size_t largest = 0;
+    for (int i = 0; i < 3000; ++i) {
+        cache.Get("Gold " + std::to_string(1000 + i * 7) + "K", {36 + i % 3 * 12, i % 2 == 0});
+        largest = std::max(largest, cache.bytes());
+    }
+    EXPECT_LE(largest, budget);
+    EXPECT_GT(cache.size(), 10u) << "the budget still holds a screenful of runs";
+}
+
+TEST(FontLibrary, AnyTextMakesABoundedRun) {
+    FontLibrary fonts;
+    const TextStyle style{60, false};
+    struct Case {
+        const char* name;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"a million digits", std::string(1000000, '7')},
+        {"a million Chinese characters",
+         [] {
+             std::string t;
+             for (int i = 0; i < 1000000 / 3; ++i) t += "金";
+             return t;
+         }()},
+        {"a long run cut inside a character", std::string(4095, 'a') + "金币"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TextMetrics m = fonts.Measure(c.text, style);
+        auto run = fonts.Rasterize(c.text, style);
+        ASSERT_TRUE(run);
+        EXPECT_LE(run->width(), FontLibrary::kMaxRunWidth);
+        EXPECT_EQ(static_cast<float>(run->width()), m.width) << "measure and draw agree";
+        EXPECT_GT(run->width(), FontLibrary::kMaxRunWidth / 2) << "the width is used, not lost";
+    }
 }
 
 TEST(FontLibrary, MeasuresConsistentLines) {

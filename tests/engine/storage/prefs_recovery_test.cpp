@@ -182,22 +182,26 @@ TEST_F(PrefsRecoveryTest, UnwritableLocationFallsBackToMemory) {
 }
 
 TEST_F(PrefsRecoveryTest, ReadOnlyStoreKeepsTheSavedValuesInMemory) {
-    // A read-only folder with a store, a read-only folder without one, and a read-only store
+    // A read-only folder with a store, one with a store beside the empty log that a failed
+    // open on a full disk leaves, a read-only folder without a store, and a read-only store
     // file in a writable folder.
     const std::string roFolder = dir / "ro-folder";
+    const std::string roEmptyLog = dir / "ro-empty-log";
     const std::string roEmpty = dir / "ro-empty";
     const std::string roFile = dir / "ro-file";
-    for (const std::string& d : {roFolder, roEmpty, roFile}) fs::create_directories(d);
-    for (const std::string& d : {roFolder, roFile}) {
+    for (const std::string& d : {roFolder, roEmptyLog, roEmpty, roFile}) fs::create_directories(d);
+    for (const std::string& d : {roFolder, roEmptyLog, roFile}) {
         Prefs::OpenFile(d + "/prefs.sqlite3");
         Prefs::SetInt("kept", 7);
         Prefs::SetString("name", "saved");
         Prefs::Close();
     }
+    WriteAll(roEmptyLog + "/prefs.sqlite3-wal", "");
     const std::string original = ReadAll(roFolder + "/prefs.sqlite3");
     const auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
     const auto search = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
     fs::permissions(roFolder, readOnly | search);
+    fs::permissions(roEmptyLog, readOnly | search);
     fs::permissions(roEmpty, readOnly | search);
     fs::permissions(roFile, fs::perms::all);
     fs::permissions(roFile + "/prefs.sqlite3", readOnly);
@@ -210,6 +214,7 @@ TEST_F(PrefsRecoveryTest, ReadOnlyStoreKeepsTheSavedValuesInMemory) {
     };
     const Case cases[] = {
         {"read-only folder", roFolder + "/prefs.sqlite3", "folder", true},
+        {"read-only folder with an empty log", roEmptyLog + "/prefs.sqlite3", "folder", true},
         {"read-only folder without a store", roEmpty + "/prefs.sqlite3", "folder", false},
         {"read-only file", roFile + "/prefs.sqlite3", "the file is not writable", true},
     };

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <filesystem>
 #include <functional>
 
 #include "engine/log/debug.h"
@@ -190,6 +192,25 @@ TEST_F(PrefsTest, FailedCommitIsLoggedOnceAndItsChangesAreSavedLater) {
     EXPECT_EQ(other.ValueOf("b"), "2");
     EXPECT_EQ(other.ValueOf("c"), "3");
     EXPECT_EQ(capture.Count(LogType::Error), 1u);
+}
+
+TEST_F(PrefsTest, WriteAheadLogStaysSmallAndSavingEmptiesIt) {
+    // Thousands of frames that each change a few keys would grow an unbounded log to megabytes.
+    const std::string path = dir / "prefs.sqlite3";
+    const std::string log = path + "-wal";
+    Prefs::OpenFile(path);
+    std::uintmax_t largest = 0;
+    for (int frame = 0; frame < 3000; ++frame) {
+        Prefs::SetString("key" + std::to_string(frame % 40),
+                         std::string(300, static_cast<char>('a' + frame % 26)));
+        Prefs::SetInt("frame", frame);
+        Prefs::CommitIfDirty();
+        largest = std::max(largest, std::filesystem::file_size(log));
+    }
+    EXPECT_LE(largest, 512u * 1024u);
+    Prefs::Save();
+    EXPECT_EQ(std::filesystem::file_size(log), 0u);
+    EXPECT_EQ(RawDb(path).ValueOf("frame"), "2999");
 }
 
 TEST_F(PrefsTest, DefaultPathFollowsXdgDataHome) {

@@ -1,10 +1,12 @@
 // Routines: synchronous up to the first wait, resumed on frames, scaled and real seconds, the end
 // of the frame, conditions and other routines; stopped by deactivation, destruction and by hand;
-// refused on inactive objects.
+// refused on inactive objects; what a condition captures lives as long as its wait.
 #include "engine/time/routine.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -59,6 +61,24 @@ class Runner : public engine::Component {
         engine::RoutineHandle other = StartCoroutine(Seconds(0.1f));
         co_await other;
         journal.push_back("parent after handle");
+    }
+
+    // Waits on conditions that own a shared token, by name (a lambda and a std::function), and
+    // on one written inline that only points at it.
+    Routine UntilNamedLambda(std::shared_ptr<bool> ready) {
+        auto isReady = [ready] { return *ready; };
+        co_await engine::WaitUntil(isReady);
+        journal.push_back("until");
+    }
+    Routine UntilNamedFunction(std::shared_ptr<bool> ready) {
+        std::function<bool()> isReady = [ready] { return *ready; };
+        co_await engine::WaitUntil(isReady);
+        journal.push_back("until");
+    }
+    Routine UntilInlinePointer(std::shared_ptr<bool> ready) {
+        const bool* flagged = ready.get();
+        co_await engine::WaitUntil([flagged] { return *flagged; });
+        journal.push_back("until");
     }
 
   protected:
@@ -128,6 +148,45 @@ TEST(Routines, EndOfFrameConditionsAndOtherRoutines) {
     f.h.StepSeconds(0.2);
     EXPECT_EQ(f.Count("parent after handle"), 1u);
     EXPECT_FALSE(parent.IsRunning());
+}
+
+TEST(Routines, AConditionsOwningCapturesLiveAsLongAsTheWaitAndAreFreedOnce) {
+    // g++ 12 once freed an owning capture written inside co_await twice; the count of owners of
+    // the token shows both a premature and a double release.
+    struct Case {
+        const char* name;
+        Routine (Runner::*wait)(std::shared_ptr<bool>);
+    };
+    const Case cases[] = {
+        {"named lambda", &Runner::UntilNamedLambda},
+        {"named std::function", &Runner::UntilNamedFunction},
+        {"inline, pointing only", &Runner::UntilInlinePointer},
+    };
+    for (const Case& c : cases) {
+        for (const bool stopEarly : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (stopEarly ? ", stopped while waiting" : ""));
+            Fixture f;
+            auto ready = std::make_shared<bool>(false);
+            f.r->StartCoroutine(((*f.r).*c.wait)(ready));
+            f.h.Step(3);
+            EXPECT_GE(ready.use_count(), 2) << "the waiting routine still holds the token";
+            if (stopEarly) {
+                f.r->StopAllCoroutines();
+            } else {
+                *ready = true;
+            }
+            f.h.Step(2);
+            EXPECT_EQ(f.Count("until"), stopEarly ? 0u : 1u);
+            EXPECT_EQ(ready.use_count(), 1) << "released exactly once";
+        }
+    }
+    // What WaitUntil takes written inline: nothing that owns memory.
+    auto owning = [token = std::make_shared<int>(1)] { return *token > 0; };
+    auto pointing = [p = static_cast<const int*>(nullptr)] { return p == nullptr; };
+    static_assert(!engine::SafeInCoAwait<decltype(owning)>);
+    static_assert(engine::SafeInCoAwait<decltype(owning)&>);
+    static_assert(engine::SafeInCoAwait<decltype(pointing)>);
+    static_assert(!engine::SafeInCoAwait<std::function<bool()>>);
 }
 
 TEST(Routines, StopByDeactivationDestructionAndByHand) {

@@ -48,8 +48,13 @@ TEST(BigNumberDisplay, ThreeDigitsAndUnit) {
         {"-1234", "-1.23K", "-1K"},
         {"-0.001", "-0.00", "0"},
         {"98" + std::string(2041, '7'), "987zz", "987zz"},  // 2043 digits, the last unit
-        // Past the last unit the digits above it are all shown.
+        // Past the last unit the digits above it are shown, up to twelve; the rest are elided,
+        // so that no amount makes a text too long to draw.
         {"1234" + std::string(2040, '5'), "1234zz", "1234zz"},
+        {"123456789012" + std::string(2040, '0'), "123456789012zz", "123456789012zz"},
+        {"1234567890123" + std::string(2040, '0'), "123456789012...zz", "123456789012...zz"},
+        {std::string(1000000, '7'), "777777777777...zz", "777777777777...zz"},
+        {"-" + std::string(1000000, '7'), "-777777777777...zz", "-777777777777...zz"},
     };
     for (const auto& c : cases) {
         BigNumber n(c.value);

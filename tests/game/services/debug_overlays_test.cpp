@@ -47,15 +47,18 @@ TEST_F(DebugOverlaysTest, TheLogQueueAndTheTextKeepTheLastFifteenLines) {
     EXPECT_EQ(content->text(), expected);
     EXPECT_FLOAT_EQ(DebugToScreen::LastUpdateTimer(), 0.5f);
 
-    // Plain log calls reach it too, with an empty stack text.
+    // Plain log calls reach it too, with the calls that led to them as the stack text.
     engine::Debug::Log("plain");
-    EXPECT_EQ(contents.back(), "plain ##" + std::string(" ") + "\n");
+    const std::string plain = contents.back();
+    EXPECT_EQ(plain.rfind("plain ## ", 0), 0u) << plain;
+    EXPECT_NE(plain.find("\nmain ("), std::string::npos) << "the stack names its calls: " << plain;
+    EXPECT_EQ(plain.back(), '\n');
 
     // Once destroyed it no longer listens; the shared queue stays.
     engine::Object::Destroy(overlay->gameObject());
     harness.Step();
     engine::Debug::Log("after");
-    EXPECT_EQ(contents.back(), "plain ## \n");
+    EXPECT_EQ(contents.back(), plain);
 }
 
 TEST_F(DebugOverlaysTest, FrameRateShowsFramesPerSecondAfterTheFirstSecond) {
