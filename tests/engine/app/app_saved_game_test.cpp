@@ -79,7 +79,7 @@ TEST(AppSavedGame, TheNextRunFindsTheGoldTheGridAndTheLevelAsTheyWere) {
     {
         ProgramRun run(home, home / "first.txt");
         ASSERT_TRUE(run.started());
-        ASSERT_TRUE(run.WaitForLog(kInTheGameScene, 15.0)) << ReadAll(home / "first.txt");
+        ASSERT_TRUE(run.WaitForLog(kInTheGameScene, 40.0)) << ReadAll(home / "first.txt");
         std::this_thread::sleep_for(std::chrono::milliseconds(6500));
         ASSERT_EQ(run.Interrupt(), 0);
         first = ReadSave(store);
@@ -97,7 +97,7 @@ TEST(AppSavedGame, TheNextRunFindsTheGoldTheGridAndTheLevelAsTheyWere) {
     {
         ProgramRun run(home, home / "second.txt");
         ASSERT_TRUE(run.started());
-        ASSERT_TRUE(run.WaitForLog(kInTheGameScene, 15.0)) << ReadAll(home / "second.txt");
+        ASSERT_TRUE(run.WaitForLog(kInTheGameScene, 40.0)) << ReadAll(home / "second.txt");
         std::this_thread::sleep_for(std::chrono::milliseconds(1000));
         ASSERT_EQ(run.Interrupt(), 0);
     }

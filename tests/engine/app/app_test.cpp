@@ -91,7 +91,13 @@ TEST(App, QuitSignalEndsTheLoopCleanlyAndCommitsTheStore) {
         if (c.earlierSession) WriteEarlierStore(store);
         const pid_t pid = program_run::Start(home, errors);
         ASSERT_GE(pid, 0);
-        // Let it run some frames; it must still be running (the loop does not end by itself).
+        // Once it has opened its store (its quit signals are in place long before), let it run
+        // some frames; it must still be running (the loop does not end by itself). A loaded
+        // machine may take a while to get that far.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!fs::exists(store) && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        ASSERT_TRUE(fs::exists(store)) << "merge_range never opened its store";
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         ASSERT_EQ(program_run::WaitFor(pid, 0.0), -1) << "merge_range ended before it was asked to";
         const int status = program_run::Stop(pid, signal, 10.0);

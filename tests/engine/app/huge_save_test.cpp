@@ -50,8 +50,17 @@ TEST(App, AMillionDigitAmountLeavesTheLoopRunningAndQuitting) {
 #endif
     });
     ASSERT_GE(pid, 0);
-    // The splash hands over to the game scene after 3 s; the top bar then shows both amounts.
-    std::this_thread::sleep_for(std::chrono::seconds(6));
+    // The splash hands over to the game scene after 3 s; the top bar then shows both amounts. A
+    // loaded machine may take longer, so wait for the game to have read both, then let it run on.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(40);
+    while (std::chrono::steady_clock::now() < until) {
+        const std::string seen = program_run::ReadText(errors);
+        if (seen.find("user_Diamond: the saved amount has more than") != std::string::npos &&
+            seen.find("user_Gold: the saved amount has more than") != std::string::npos)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(2));
     ASSERT_EQ(program_run::WaitFor(pid, 0.0), -1) << "merge_range ended by itself:\n"
                                                   << program_run::ReadText(errors).substr(0, 2000);
     const int status = program_run::Stop(pid, SIGINT, 15.0);
