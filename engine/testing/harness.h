@@ -45,6 +45,17 @@ class Harness {
     void StepWith(double frameSeconds, int frames = 1);
     // Runs frames of the default length until at least `seconds` of real time have passed.
     void StepSeconds(double seconds);
+    // Runs frames of the default length until `condition` holds or `seconds` have passed, and
+    // answers whether it held. The condition is checked before each frame and once more at the end,
+    // so one that already holds runs no frame.
+    template <class F>
+    bool StepUntil(F condition, double seconds) {
+        for (double t = 0; t < seconds; t += frameSeconds()) {
+            if (condition()) return true;
+            Step();
+        }
+        return condition();
+    }
 
     // Runs an action in the input step of the next frame (before any fixed step or Update).
     void QueueInput(std::function<void()> action);

@@ -23,7 +23,7 @@
 #include "game/battle/player/gun.h"
 #include "game/battle/player/sight.h"
 #include "game/core/big_number.h"
-#include "tests/content/battle/battle_game_fixture.h"
+#include "tests/content/scenes/battle_game_fixture.h"
 
 namespace flows_test {
 

@@ -6,20 +6,14 @@
 
 #include "engine/core/game_object.h"
 #include "engine/testing/harness.h"
+#include "tests/support/expect_near.h"
 
+using engine::ExpectNear;
 using engine::GameObject;
 using engine::Quaternion;
 using engine::Ref;
 using engine::Vector3;
 using engine::testing::Harness;
-
-namespace {
-void ExpectNear(Vector3 a, Vector3 b, float eps = 1e-3f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
-}  // namespace
 
 TEST(TransformMath, EulerAnglesReadBackInRange) {
     Harness h;

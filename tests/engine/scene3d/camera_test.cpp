@@ -10,7 +10,7 @@
 #include "engine/platform/screen.h"
 #include "engine/scene3d/ray.h"
 #include "engine/testing/harness.h"
-#include "expect_near.h"
+#include "tests/support/expect_near.h"
 
 namespace engine {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/core/transform.h"
 #include "engine/scene3d/transform_matrix.h"
 #include "engine/testing/harness.h"
-#include "expect_near.h"
+#include "tests/support/expect_near.h"
 
 namespace engine {
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/scene3d/raycast_hit.h"
 #include "engine/scene3d/sphere_collider.h"
 #include "engine/testing/harness.h"
-#include "expect_near.h"
+#include "tests/support/expect_near.h"
 
 namespace engine {
 namespace {

@@ -9,9 +9,9 @@
 #include "engine/core/game_object.h"
 #include "engine/platform/screen.h"
 #include "engine/testing/harness.h"
+#include "engine/testing/pointer_driver.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
-#include "engine/ui/pointer_driver.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine::uitest {

@@ -423,11 +423,7 @@ class BattleTest : public ::testing::Test {
     // Steps until the condition holds or the time runs out; answers whether it held.
     template <class F>
     bool StepUntil(F condition, double seconds) {
-        for (double t = 0; t < seconds; t += harness.frameSeconds()) {
-            if (condition()) return true;
-            harness.Step();
-        }
-        return condition();
+        return harness.StepUntil(condition, seconds);
     }
 
     engine::testing::Harness harness;

@@ -1,7 +1,7 @@
 // The battle manager with the real player: the battle start reaches the gun, the gun's own shots
 // break and destroy a wave's targets, and a cleared wave makes a gun with rounds spent reload.
 #include "battle_fixture.h"
-#include "tests/game/battle_player/player_scene.h"
+#include "tests/game/battle/player/player_scene.h"
 
 namespace {
 

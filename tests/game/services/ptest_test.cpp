@@ -3,9 +3,9 @@
 #include "game/services/ptest.h"
 
 #include "engine/platform/screen.h"
+#include "engine/testing/pointer_driver.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
-#include "engine/ui/pointer_driver.h"
 #include "engine/ui/rect_transform.h"
 #include "game/services/quillon_mobile.h"
 #include "services_fixture.h"

@@ -2,11 +2,11 @@
 // battle input uses to ignore touches on interface elements.
 #include "engine/audio/audio_clip.h"
 #include "engine/platform/screen.h"
+#include "engine/testing/pointer_driver.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
-#include "engine/ui/pointer_driver.h"
 #include "engine/ui/rect_transform.h"
 #include "game/services/audio_manager.h"
 #include "game/services/button_sound.h"

@@ -1,4 +1,4 @@
-// Shared by the 3D tests: component-wise closeness of two vectors.
+// Shared by the engine tests: component-wise closeness of two vectors.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../battle/battle_fixture.h"
+#include "tests/game/battle/battle_fixture.h"
 
 namespace battle_player {
 namespace {

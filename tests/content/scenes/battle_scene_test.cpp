@@ -29,11 +29,11 @@
 #include "engine/scene3d/renderer3d.h"
 #include "engine/storage/prefs.h"
 #include "engine/testing/harness.h"
+#include "engine/testing/pointer_driver.h"
 #include "engine/time/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
-#include "engine/ui/pointer_driver.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_renderer.h"
 #include "game/battle/fight_panel.h"
@@ -48,7 +48,7 @@
 #include "game/battle/waves.h"
 #include "game/core/user_data.h"
 #include "game/data/config_table.h"
-#include "step_until.h"
+#include "target_at.h"
 
 namespace {
 
@@ -87,7 +87,7 @@ class BattleSceneTest : public ::testing::Test {
 
     template <class F>
     bool StepUntil(F condition, double seconds) {
-        return battle_content_test::StepUntil(harness, condition, seconds);
+        return harness.StepUntil(condition, seconds);
     }
 
     // Starts a battle as the main page's start button does, once the gun stands on the turntable.

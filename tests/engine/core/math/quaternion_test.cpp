@@ -4,17 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/math/mathf.h"
+#include "tests/support/expect_near.h"
 
+using engine::ExpectNear;
 using engine::Quaternion;
 using engine::Vector3;
-
-namespace {
-void ExpectNear(Vector3 a, Vector3 b, float eps = 1e-3f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
-}  // namespace
 
 TEST(Quaternion, AxisRotationsFollowLeftHandedRules) {
     struct Case {

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "game/core/big_number.h"
-#include "tests/game/bignumber/big_number_printer.h"
+#include "tests/game/core/big_number_printer.h"
 
 namespace {
 

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "../scenes/game_scene_fixture.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/math/color.h"
@@ -26,7 +25,8 @@
 #include "game/battle/waves.h"
 #include "game/services/audio_manager.h"
 #include "game/ui/main_page.h"
-#include "step_until.h"
+#include "game_scene_fixture.h"
+#include "target_at.h"
 
 namespace {
 
@@ -54,8 +54,7 @@ class GunAndSightTest : public GameSceneTest {
         ASSERT_EQ(player->m_Gun->gunId, gunId);
         cross = player->m_CrossHair.get();
         Tap(main->m_MainPage->m_GameStartBtn);
-        ASSERT_TRUE(battle_content_test::StepUntil(
-            harness,
+        ASSERT_TRUE(harness.StepUntil(
             [&] {
                 return manager->gameStatus == GameState::fighting && Wave() &&
                        !Wave()->targets.empty();
@@ -253,8 +252,7 @@ TEST_F(GunAndSightTest, ShotgunPelletsSpreadAcrossTheViewWhicheverWayTheRigFaces
     for (float yaw : {0.0f, 90.0f, 225.0f}) {
         SCOPED_TRACE(yaw);
         // A wave that the last shots cleared makes way for the next one.
-        ASSERT_TRUE(battle_content_test::StepUntil(
-            harness,
+        ASSERT_TRUE(harness.StepUntil(
             [&] { return manager->gameStatus == GameState::fighting && !Enemies().empty(); }, 4.0));
         // The wave stands on the rig and turns with it.
         manager->cameraRoot->SetRotation(engine::Quaternion::Euler(0, yaw, 0));

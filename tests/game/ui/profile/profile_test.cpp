@@ -7,7 +7,7 @@
 #include "engine/ui/toggle.h"
 #include "game/services/audio_manager.h"
 #include "game/ui/profile/player_info.h"
-#include "panels_fixture.h"
+#include "tests/game/economy/panels/panels_fixture.h"
 
 namespace panelstest {
 namespace {

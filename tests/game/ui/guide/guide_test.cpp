@@ -8,7 +8,7 @@
 #include "engine/ui/ui_renderer.h"
 #include "game/ui/guide/guide_manager.h"
 #include "game/ui/guide/guide_mask.h"
-#include "panels_fixture.h"
+#include "tests/game/economy/panels/panels_fixture.h"
 
 namespace panelstest {
 namespace {

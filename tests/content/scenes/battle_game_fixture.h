@@ -6,13 +6,13 @@
 #include <functional>
 #include <vector>
 
-#include "../scenes/game_scene_fixture.h"
 #include "game/battle/level_manager.h"
 #include "game/battle/player/player_controller.h"
 #include "game/battle/target.h"
 #include "game/battle/waves.h"
 #include "game/ui/main_page.h"
-#include "step_until.h"
+#include "game_scene_fixture.h"
+#include "target_at.h"
 
 namespace battle_content_test {
 
@@ -59,7 +59,7 @@ class BattleGameTest : public gamescene_test::GameSceneTest {
 
     template <class F>
     bool StepUntil(F condition, double seconds) {
-        return battle_content_test::StepUntil(harness, condition, seconds);
+        return harness.StepUntil(condition, seconds);
     }
 };
 

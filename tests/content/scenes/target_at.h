@@ -1,5 +1,4 @@
-// Stepping a headless scene until something holds, and the target under a screen point, for the
-// battle content tests.
+// The target under a screen point, for the battle content tests.
 #pragma once
 
 #include "engine/core/layer_mask.h"
@@ -8,20 +7,9 @@
 #include "engine/scene3d/physics.h"
 #include "engine/scene3d/ray.h"
 #include "engine/scene3d/raycast_hit.h"
-#include "engine/testing/harness.h"
 #include "game/battle/target.h"
 
 namespace battle_content_test {
-
-// Steps frames until `condition` holds or `seconds` have passed; answers whether it held.
-template <class F>
-bool StepUntil(engine::testing::Harness& harness, F condition, double seconds) {
-    for (double t = 0; t < seconds; t += harness.frameSeconds()) {
-        if (condition()) return true;
-        harness.Step();
-    }
-    return condition();
-}
 
 // The target under a screen point, by the ray the aim step casts.
 inline Target* TargetAt(engine::Vector2 screen) {

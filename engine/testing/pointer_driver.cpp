@@ -1,6 +1,6 @@
 // PointerDriver: every action is an input event of the next frame's input step, fed through the
 // harness before the event system reads the pointer.
-#include "engine/ui/pointer_driver.h"
+#include "engine/testing/pointer_driver.h"
 
 #include "engine/platform/input.h"
 #include "engine/testing/harness.h"
