@@ -15,12 +15,7 @@
 #include "game/services/audio_manager.h"
 
 void BattleFailedPanel::Start() {
-    if (m_QuitBtn) {
-        engine::Ref<BattleFailedPanel> self(this);
-        m_QuitBtn->onClick += [self] {
-            if (self) self->Hide();
-        };
-    }
+    if (m_QuitBtn) quitClicked = m_QuitBtn->onClick.Connect([this] { Hide(); });
 }
 
 void BattleFailedPanel::Show(BattleType type) {

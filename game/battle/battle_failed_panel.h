@@ -6,6 +6,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/time/event.h"
 #include "engine/time/routine.h"
 #include "game/core/battle_type.h"
 #include "game/ui/ui_main.h"
@@ -44,4 +45,7 @@ class BattleFailedPanel : public engine::Component, public UIMain::IBattleResult
 
   private:
     engine::Routine PlayIntro();
+
+    // The quit button's listener; it ends with the panel.
+    engine::ScopedConnection quitClicked;
 };

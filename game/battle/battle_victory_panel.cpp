@@ -28,15 +28,8 @@ BattleVictoryPanel::BattleVictoryPanel() { RegisterInvokable("Hide", &BattleVict
 int BattleVictoryPanel::LastOrdinaryStage() { return ConfigTableHelper::GetStageRange().second; }
 
 void BattleVictoryPanel::Start() {
-    engine::Ref<BattleVictoryPanel> self(this);
-    if (m_AdBtn)
-        m_AdBtn->onClick += [self] {
-            if (self) self->OnAdBtnClick();
-        };
-    if (m_CloseBtn)
-        m_CloseBtn->onClick += [self] {
-            if (self) self->Hide();
-        };
+    if (m_AdBtn) connections.push_back(m_AdBtn->onClick.Connect([this] { OnAdBtnClick(); }));
+    if (m_CloseBtn) connections.push_back(m_CloseBtn->onClick.Connect([this] { Hide(); }));
 }
 
 void BattleVictoryPanel::Show(BattleType type) {

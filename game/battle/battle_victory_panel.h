@@ -4,9 +4,11 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/time/event.h"
 #include "engine/time/routine.h"
 #include "engine/tween/sequence.h"
 #include "game/core/battle_type.h"
@@ -71,6 +73,9 @@ class BattleVictoryPanel : public engine::Component, public UIMain::IBattleResul
     void Start() override;
 
   private:
+    // The button listeners; they end with the panel.
+    std::vector<engine::ScopedConnection> connections;
+
     engine::Routine ShowEffect();
     // The advertisement and close buttons, hidden while the bonus roll runs.
     void SetButtonsShown(bool shown);

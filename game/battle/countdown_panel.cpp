@@ -19,12 +19,7 @@
 #include "game/services/sdk_manager.h"
 
 void CountdownPanel::Start() {
-    if (m_AdBtn) {
-        engine::Ref<CountdownPanel> self(this);
-        m_AdBtn->onClick += [self] {
-            if (self) self->OnAdBtnClick();
-        };
-    }
+    if (m_AdBtn) adClicked = m_AdBtn->onClick.Connect([this] { OnAdBtnClick(); });
 }
 
 void CountdownPanel::Show(FailType type) {

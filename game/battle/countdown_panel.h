@@ -6,6 +6,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/time/event.h"
 #include "engine/time/routine.h"
 #include "game/ui/ui_main.h"
 
@@ -49,4 +50,7 @@ class CountdownPanel : public engine::Component, public UIMain::ICountdownPanel 
 
   private:
     engine::Routine PlayIntro();
+
+    // The advertisement button's listener; it ends with the panel.
+    engine::ScopedConnection adClicked;
 };

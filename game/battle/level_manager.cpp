@@ -14,6 +14,7 @@
 #include "engine/resources/resources.h"
 #include "engine/time/random.h"
 #include "engine/time/time.h"
+#include "game/battle/battle_listeners.h"
 #include "game/battle/fight_panel.h"
 #include "game/battle/gunner_walk.h"
 #include "game/battle/player/cross_hair.h"
@@ -58,10 +59,7 @@ void LevelManager::Awake() {
     wordsAnimation = GetComponent<WordsAnimation>();
     if (cameraRoot) gunnerWalk = cameraRoot->GetComponent<GunnerWalk>();
     if (gunnerWalk) {
-        engine::Ref<LevelManager> self(this);
-        gunnerWalk->arriveDestinationHandle += [self] {
-            if (self) self->ArriveDes();
-        };
+        connections.push_back(gunnerWalk->arriveDestinationHandle.Connect([this] { ArriveDes(); }));
     }
     locationNodes.clear();
     if (waveLocationNode)
@@ -70,25 +68,8 @@ void LevelManager::Awake() {
 
 void LevelManager::Start() {
     if (UIMain* main = Main()) {
-        engine::Ref<LevelManager> self(this);
-        main->CancelPauseHandle += [self] {
-            if (self) self->GameResume();
-        };
-        main->RespawnHandle += [self] {
-            if (self) self->GameRevival();
-        };
-        main->ShowGunModelHandle += [self] {
-            if (self) self->RemoveWave();
-        };
-        main->LeaveBattleHandle += [self] {
-            if (self) self->LeaveBattle();
-        };
-        main->GameStartHandle += [self](BattleType type) {
-            if (self) self->GameStart(type);
-        };
-        main->QuiteStageBtnHandle += [self] {
-            if (self) self->ExitBattle();
-        };
+        ConnectBattleEvents(*main, *this, connections);
+        connections.push_back(main->QuiteStageBtnHandle.Connect([this] { ExitBattle(); }));
     }
     InitAndToFirstLocation(GameManager::Instance().battleType);
     if (playerController) playerController->ToShowState();
@@ -185,10 +166,8 @@ void LevelManager::CreateNextWave() {
     engine::Debug::Log("InitWithWaveConfig:" + std::to_string(currentWaveConfig.waveId));
     if (waves) {
         waves->InitWithWaveConfig(currentWaveConfig);
-        engine::Ref<LevelManager> self(this);
-        waves->WaveCompleteHandle += [self](Waves* cleared) {
-            if (self) self->WaveComplete(cleared);
-        };
+        waveCompleted =
+            waves->WaveCompleteHandle.Connect([this](Waves* cleared) { WaveComplete(cleared); });
     }
     currentWave = wave;
     engine::Transform* t = wave->transform();

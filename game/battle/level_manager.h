@@ -8,6 +8,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/time/event.h"
 #include "engine/time/routine.h"
 #include "game/battle/fail_type.h"
 #include "game/battle/game_state.h"
@@ -109,6 +110,12 @@ class LevelManager : public engine::Component {
     void FixedUpdate() override;
 
   private:
+    // The listeners on the walk, on the main screen's events and on the wave being fought; they
+    // end with the manager. A new wave's connection ends the last wave's, which has completed or
+    // been given up by then.
+    std::vector<engine::ScopedConnection> connections;
+    engine::ScopedConnection waveCompleted;
+
     // Stops everything that keeps a battle going by itself: the pending wave, walk and reload,
     // the walk itself, the stage timer and the display. A quit from the pause menu and leaving
     // the battle both end with it.

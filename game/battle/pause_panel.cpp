@@ -10,31 +10,23 @@
 #include "game/ui/ui_main.h"
 
 void PausePanel::ChildStart() {
-    engine::Ref<PausePanel> self(this);
     if (m_CloseBtn) {
-        m_CloseBtn->onClick += [self] {
-            if (!self) return;
+        connections.push_back(m_CloseBtn->onClick.Connect([this] {
             if (UIMain* main = UIMain::Instance.get()) main->CancelPauseHandle.Invoke();
-            self->Hide(0.3f);
-        };
+            Hide(0.3f);
+        }));
     }
     if (m_SoundBtn)
-        m_SoundBtn->onValueChanged += [self](bool on) {
-            if (self) self->SetSound(on);
-        };
+        connections.push_back(
+            m_SoundBtn->onValueChanged.Connect([this](bool on) { SetSound(on); }));
     if (m_MusicBtn)
-        m_MusicBtn->onValueChanged += [self](bool on) {
-            if (self) self->SetMusic(on);
-        };
+        connections.push_back(
+            m_MusicBtn->onValueChanged.Connect([this](bool on) { SetMusic(on); }));
     if (m_ShockBtn)
-        m_ShockBtn->onValueChanged += [self](bool on) {
-            if (self) self->SetShock(on);
-        };
-    if (m_QuitStageBtn) {
-        m_QuitStageBtn->onClick += [self] {
-            if (self) self->OnQuitStageBtnClick();
-        };
-    }
+        connections.push_back(
+            m_ShockBtn->onValueChanged.Connect([this](bool on) { SetShock(on); }));
+    if (m_QuitStageBtn)
+        connections.push_back(m_QuitStageBtn->onClick.Connect([this] { OnQuitStageBtnClick(); }));
 }
 
 void PausePanel::BeforeShow(std::any /*param*/) {

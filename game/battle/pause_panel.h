@@ -3,8 +3,10 @@
 #pragma once
 
 #include <any>
+#include <vector>
 
 #include "engine/core/ref.h"
+#include "engine/time/event.h"
 #include "game/ui/base_panel.h"
 
 namespace engine {
@@ -34,4 +36,8 @@ class PausePanel : public BasePanel {
     void ChildStart() override;
     void BeforeShow(std::any param) override;
     void OnShowComplete(std::any /*param*/) override {}
+
+  private:
+    // The button and switch listeners; they end with the panel.
+    std::vector<engine::ScopedConnection> connections;
 };

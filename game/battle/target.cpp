@@ -203,10 +203,8 @@ void Target::PlayHurtEffect(engine::Vector3 point) {
         hurtEffectControl->LoadData(_config, false);
     }
     if (hurtEffect == HurtEffectType::burst && hurtEffectControl->BurstEffectHandle.Empty()) {
-        engine::Ref<Target> self(this);
-        hurtEffectControl->BurstEffectHandle += [self](Target* source, float count) {
-            if (self) self->RaiseBurst(source, count);
-        };
+        hurtBurstConnection = hurtEffectControl->BurstEffectHandle.Connect(
+            [this](Target* source, float count) { RaiseBurst(source, count); });
     }
     hurtEffectControl->PlayEffect(point);
 }
@@ -224,10 +222,8 @@ void Target::PlayDeathEffect(engine::Vector3 point) {
         return;
     }
     if (deathEffect == HurtEffectType::burst) {
-        engine::Ref<Target> self(this);
-        control->BurstEffectHandle += [self](Target* source, float count) {
-            if (self) self->RaiseBurst(source, count);
-        };
+        deathBurstConnection = control->BurstEffectHandle.Connect(
+            [this](Target* source, float count) { RaiseBurst(source, count); });
     }
     control->PlayEffect(point);
 }

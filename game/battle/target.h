@@ -101,4 +101,8 @@ class Target : public engine::Component {
 
     engine::Ref<HurtEffectControl> hurtEffectControl;
     bool dead = false;
+    // The blast listeners of the hit effect and of the death effect; they end with the target,
+    // so a death effect that outlives it raises nothing in its name.
+    engine::ScopedConnection hurtBurstConnection;
+    engine::ScopedConnection deathBurstConnection;
 };

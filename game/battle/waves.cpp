@@ -17,18 +17,15 @@ void Waves::InitWithWaveConfig(const WaveConfig& config) {
     totalCount = 0;
     destroyCount = 0;
     std::vector<engine::Ref<Target>> bound;
-    engine::Ref<Waves> self(this);
     for (const engine::Ref<Target>& target : GetComponentsInChildren<Target>()) {
         target->LoadConfig(ConfigTable::目标物().Get(target->m_id));
         engine::Transform* parent = target->transform()->parent();
         target->carrier = parent ? parent->gameObject() : nullptr;
-        target->DestroyHandle += [self](Target* t) {
-            if (self) self->TargetDestroy(t);
-        };
+        targetConnections.push_back(
+            target->DestroyHandle.Connect([this](Target* t) { TargetDestroy(t); }));
         if (target->targetType == TargetType::enemy) ++totalCount;
-        target->targetBurstEffectHandle += [self](Target* source, float hurtCount) {
-            if (self) self->TargetBurst(source, hurtCount);
-        };
+        targetConnections.push_back(target->targetBurstEffectHandle.Connect(
+            [this](Target* source, float hurtCount) { TargetBurst(source, hurtCount); }));
         bound.push_back(target);
     }
     targets = std::move(bound);

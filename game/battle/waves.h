@@ -37,4 +37,7 @@ class Waves : public engine::Component {
 
   private:
     void DelayDestroy();
+
+    // The listeners on the bound targets' events; they end with the wave.
+    std::vector<engine::ScopedConnection> targetConnections;
 };

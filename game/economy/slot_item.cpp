@@ -43,12 +43,8 @@ bool SlotItem::IsUse() const {
 void SlotItem::Start() {
     SetShown(m_ProfitGroup, false);
     if (m_SlotBox) {
-        if (auto button = m_SlotBox->GetComponent<engine::Button>()) {
-            engine::Ref<SlotItem> self = this;
-            button->onClick += [self] {
-                if (self) self->ShowGroup(true);
-            };
-        }
+        if (auto button = m_SlotBox->GetComponent<engine::Button>())
+            boxClicked = button->onClick.Connect([this] { ShowGroup(true); });
     }
     if (m_MergeEffect) m_MergeEffect->Hide();
     SetShown(m_MergeBg, false);

@@ -8,6 +8,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/time/event.h"
 #include "engine/tween/sequence.h"
 #include "game/economy/slot_type.h"
 
@@ -100,4 +101,6 @@ class SlotItem : public engine::Component {
     engine::Sequence _tweenTargetTip;
     engine::Sequence _tweenBoxTip;
     bool tweensBuilt = false;
+    // The box button's listener; it ends with the cell.
+    engine::ScopedConnection boxClicked;
 };

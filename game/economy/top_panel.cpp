@@ -37,7 +37,8 @@ std::size_t Slot(TopPanel::showType kind) { return static_cast<std::size_t>(kind
 }  // namespace
 
 void TopPanel::Start() {
-    if (m_PlayerInfoBtn) m_PlayerInfoBtn->onClick += [this] { OnPlayerInfoBtnClick(); };
+    if (m_PlayerInfoBtn)
+        playerInfoClicked = m_PlayerInfoBtn->onClick.Connect([this] { OnPlayerInfoBtnClick(); });
 }
 
 void TopPanel::RefreshUI() {

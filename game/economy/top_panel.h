@@ -12,6 +12,7 @@
 #include "engine/core/math/vector2.h"
 #include "engine/core/math/vector3.h"
 #include "engine/core/ref.h"
+#include "engine/time/event.h"
 #include "engine/time/routine.h"
 #include "game/core/big_number.h"
 
@@ -93,4 +94,6 @@ class TopPanel : public engine::Component {
     std::vector<engine::Ref<engine::GameObject>>& Pool(showType kind);
 
     std::array<Burst, 2> bursts;
+    // The profile button's listener; it ends with the bar.
+    engine::ScopedConnection playerInfoClicked;
 };

@@ -13,13 +13,10 @@ void AnimationManager::Awake() {
                      [&comparer](const auto& a, const auto& b) {
                          return comparer.Compare(a.get(), b.get()) < 0;
                      });
-    engine::Ref<AnimationManager> self(this);
     for (const auto& step : animationComponents) {
         if (std::find(ids.begin(), ids.end(), step->sortId) == ids.end())
             ids.push_back(step->sortId);
-        step->FinishedHandle.Subscribe([self] {
-            if (self) self->AnimationEnd();
-        });
+        connections.push_back(step->FinishedHandle.Connect([this] { AnimationEnd(); }));
     }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/time/event.h"
 
 class AnimationComponent;
 
@@ -34,4 +35,7 @@ class AnimationManager : public engine::Component {
 
   private:
     void StartGroup();
+
+    // The steps' end listeners; they end with the manager.
+    std::vector<engine::ScopedConnection> connections;
 };

@@ -38,12 +38,7 @@ void BasePanel::OnDestroy() {
 }
 
 void BasePanel::Start() {
-    if (m_BlackMask) {
-        engine::Ref<BasePanel> self(this);
-        m_BlackMask->onClick.Subscribe([self] {
-            if (self) self->Hide(0.3f);
-        });
-    }
+    if (m_BlackMask) blackMaskClicked = m_BlackMask->onClick.Connect([this] { Hide(0.3f); });
     ChildStart();
 }
 

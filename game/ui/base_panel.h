@@ -9,6 +9,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math/vector3.h"
+#include "engine/time/event.h"
 #include "engine/tween/tween.h"
 
 namespace engine {
@@ -100,4 +101,6 @@ class BasePanel : public engine::Component {
     bool showing = false;
     // The show or hide animation in progress, so that HideImmediately can drop it.
     engine::Tween current;
+    // The black mask's listener; it ends with the panel.
+    engine::ScopedConnection blackMaskClicked;
 };

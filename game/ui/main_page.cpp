@@ -65,7 +65,8 @@ MainPage::MainPage() = default;
 
 void MainPage::Start() {
     auto bind = [this](engine::Button* button, void (MainPage::*handler)()) {
-        if (button) button->onClick += [this, handler] { (this->*handler)(); };
+        if (button)
+            connections.push_back(button->onClick.Connect([this, handler] { (this->*handler)(); }));
     };
     bind(m_QuickBuyBtn, &MainPage::OnQuickBuyClick);
     bind(m_StoreBtn, &MainPage::OnStoreBtnClick);

@@ -4,8 +4,11 @@
 // store's free gun, the challenge state and the sell bin, and runs the supply-box and store timers.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/time/event.h"
 #include "game/ui/frame_milliseconds.h"
 
 namespace engine {
@@ -84,4 +87,6 @@ class MainPage : public engine::Component {
 
     // The time the page's countdowns lose each frame.
     FrameMilliseconds mFrameMs;
+    // The page's button listeners; they end with the page.
+    std::vector<engine::ScopedConnection> connections;
 };

@@ -40,10 +40,8 @@ void UIWarpContent::Init(int n) {
     setDataCount(n);
 
     scrollRect->onValueChanged.Clear();
-    engine::Ref<UIWarpContent> self(this);
-    scrollConnection = scrollRect->onValueChanged.Subscribe([self](Vector2 position) {
-        if (self) self->onValueChanged(position);
-    });
+    scrollConnection =
+        scrollRect->onValueChanged.Connect([this](Vector2 position) { onValueChanged(position); });
 
     for (const auto& go : itemslist)
         if (go) go->SetActive(false);
@@ -229,7 +227,7 @@ float UIWarpContent::GetContentPosByIndex(int _targetIndex) const {
 }
 
 void UIWarpContent::OnDestroy() {
-    if (scrollRect) scrollRect->onValueChanged.Unsubscribe(scrollConnection);
+    scrollConnection.Disconnect();
     scrollRect.Reset();
     content.Reset();
     goItemPrefab.reset();

@@ -88,5 +88,6 @@ class UIWarpContent : public engine::Component {
     engine::Ref<engine::GameObject> addChild(const std::shared_ptr<engine::ObjectTemplate>& prefab,
                                              engine::RectTransform* parent) const;
 
-    engine::Event<engine::Vector2>::Connection scrollConnection = 0;
+    // The scroll rect's listener; it ends with the grid, or earlier at its destruction.
+    engine::ScopedConnection scrollConnection;
 };

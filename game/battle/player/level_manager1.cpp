@@ -12,6 +12,7 @@
 #include "engine/resources/resources.h"
 #include "engine/time/random.h"
 #include "engine/time/time.h"
+#include "game/battle/battle_listeners.h"
 #include "game/battle/fight_panel.h"
 #include "game/battle/gunner_walk.h"
 #include "game/battle/player/cross_hair.h"
@@ -62,10 +63,7 @@ void LevelManager1::Awake() {
     wordsAnimation = GetComponent<WordsAnimation>();
     if (cameraRoot) gunnerWalk = cameraRoot->GetComponent<GunnerWalk>();
     if (gunnerWalk) {
-        engine::Ref<LevelManager1> self(this);
-        gunnerWalk->arriveDestinationHandle += [self] {
-            if (self) self->ArriveDes();
-        };
+        connections.push_back(gunnerWalk->arriveDestinationHandle.Connect([this] { ArriveDes(); }));
     }
     locationNodes.clear();
     if (waveLocationNode)
@@ -74,22 +72,7 @@ void LevelManager1::Awake() {
 
 void LevelManager1::Start() {
     if (UIMain* main = Main()) {
-        engine::Ref<LevelManager1> self(this);
-        main->CancelPauseHandle += [self] {
-            if (self) self->GameResume();
-        };
-        main->RespawnHandle += [self] {
-            if (self) self->GameRevival();
-        };
-        main->ShowGunModelHandle += [self] {
-            if (self) self->RemoveWave();
-        };
-        main->LeaveBattleHandle += [self] {
-            if (self) self->LeaveBattle();
-        };
-        main->GameStartHandle += [self](BattleType type) {
-            if (self) self->GameStart(type);
-        };
+        ConnectBattleEvents(*main, *this, connections);
     }
     InitAndToFirstLocation(GameManager::Instance().battleType);
     if (playerController) playerController->ToShowState();
@@ -170,10 +153,8 @@ void LevelManager1::CreateNextWave() {
     wave->SetActive(true);
     if (engine::Ref<Waves> waves = wave->GetComponent<Waves>()) {
         waves->InitWithWaveConfig(currentWaveConfig);
-        engine::Ref<LevelManager1> self(this);
-        waves->WaveCompleteHandle += [self](Waves* cleared) {
-            if (self) self->WaveComplete(cleared);
-        };
+        waveCompleted =
+            waves->WaveCompleteHandle.Connect([this](Waves* cleared) { WaveComplete(cleared); });
     }
     currentWave = wave;
     engine::Transform* t = wave->transform();

@@ -8,6 +8,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/time/event.h"
 #include "engine/time/routine.h"
 #include "game/battle/game_state.h"
 #include "game/battle/level_config.h"
@@ -90,6 +91,12 @@ class LevelManager1 : public engine::Component {
     void FixedUpdate() override;
 
   private:
+    // The listeners on the walk, on the main screen's events and on the wave being fought; they
+    // end with the manager. A new wave's connection ends the last wave's, which has completed or
+    // been given up by then.
+    std::vector<engine::ScopedConnection> connections;
+    engine::ScopedConnection waveCompleted;
+
     void DelayCreateWave();
     void DelayReloadBullet();
     void DelayShowMainPage();

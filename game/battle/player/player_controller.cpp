@@ -536,12 +536,7 @@ void PlayerController::ShowStatus::Update() {
 void PlayerController::SubscribeMainScreen() {
     UIMain* ui = UIMain::Instance;
     if (!ui) return;
-    // The main screen outlives no scene of ours, but a handle keeps a late event harmless.
-    engine::Ref<PlayerController> self(this);
-    ui->ChangeGunHandle.Subscribe([self](int gunId) {
-        if (self) self->ChangeGun(gunId);
-    });
-    ui->ShowGunModelHandle.Subscribe([self] {
-        if (self) self->ToShowState();
-    });
+    mainScreenConnections.push_back(
+        ui->ChangeGunHandle.Connect([this](int gunId) { ChangeGun(gunId); }));
+    mainScreenConnections.push_back(ui->ShowGunModelHandle.Connect([this] { ToShowState(); }));
 }

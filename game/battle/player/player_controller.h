@@ -14,6 +14,7 @@
 #include "engine/core/math/vector3.h"
 #include "engine/core/ref.h"
 #include "engine/scene3d/raycast_hit.h"
+#include "engine/time/event.h"
 #include "game/core/battle_type.h"
 #include "game/data/table_enums.h"
 
@@ -245,6 +246,11 @@ class PlayerController : public engine::Component {
     void Update() override;
 
   private:
+    // The listeners on the main screen's gun events and on the destruction of targets hit; they
+    // end with the controller. Those of targets that have gone are dropped as new ones come.
+    std::vector<engine::ScopedConnection> mainScreenConnections;
+    std::vector<engine::ScopedConnection> targetConnections;
+
     // Stores the state and enters it with an empty parameter.
     void EnterState(Status* status);
     // Touches: crosshair drag, focus, release and the put-down deadline.

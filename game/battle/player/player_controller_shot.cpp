@@ -160,10 +160,10 @@ void PlayerController::PointRayJudge(engine::Vector3 shootPoint) {
     engine::Ref<Target> target = rayHit.collider->gameObject()->GetComponentInParent<Target>();
     if (!target) return;
     if (target->DestroyHandle.Empty()) {
-        engine::Ref<PlayerController> self(this);
-        target->DestroyHandle.Subscribe([self](Target* gone) {
-            if (self) self->TargetDestroyHandle(gone);
-        });
+        std::erase_if(targetConnections,
+                      [](const engine::ScopedConnection& c) { return !c.Connected(); });
+        targetConnections.push_back(
+            target->DestroyHandle.Connect([this](Target* gone) { TargetDestroyHandle(gone); }));
     }
     if (hole) target->AddHole(hole);
     if (target->HitAndPenetrate(rayHit.point, gun, penetrateCount) &&

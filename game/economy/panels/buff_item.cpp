@@ -13,7 +13,7 @@
 #include "game/ui/ui_main.h"
 
 void BuffItem::Start() {
-    if (m_Button) m_Button->onClick.Subscribe([this] { OnButtonClick(); });
+    if (m_Button) clicked = m_Button->onClick.Connect([this] { OnButtonClick(); });
 }
 
 void BuffItem::OnButtonClick() {

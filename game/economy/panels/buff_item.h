@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/time/event.h"
 #include "game/economy/panels/buff_item_type.h"
 #include "game/ui/frame_milliseconds.h"
 
@@ -42,4 +43,6 @@ class BuffItem : public engine::Component {
   private:
     // The time the boost loses each frame.
     FrameMilliseconds mFrameMs;
+    // The button's listener; it ends with the item.
+    engine::ScopedConnection clicked;
 };

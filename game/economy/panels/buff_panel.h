@@ -3,6 +3,9 @@
 // and closes the panel.
 #pragma once
 
+#include <vector>
+
+#include "engine/time/event.h"
 #include "game/economy/panels/buff_item_type.h"
 #include "game/ui/base_panel.h"
 
@@ -40,4 +43,8 @@ class BuffPanel : public BasePanel {
     void ChildStart() override;
     void BeforeShow(std::any param) override;
     void OnShowComplete(std::any param) override;
+
+  private:
+    // The button listeners; they end with the panel.
+    std::vector<engine::ScopedConnection> connections;
 };

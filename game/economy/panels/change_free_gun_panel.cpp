@@ -20,7 +20,7 @@
 #include "game/ui/ui_utils.h"
 
 void ChangeFreeGunPanel::Start() {
-    if (m_QuitBtn) m_QuitBtn->onClick.Subscribe([this] { Hide(); });
+    if (m_QuitBtn) clicked = m_QuitBtn->onClick.Connect([this] { Hide(); });
 }
 
 void ChangeFreeGunPanel::ShowGun(int gunId) {

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/core/component.h"
+#include "engine/time/event.h"
 #include "engine/time/routine.h"
 #include "engine/tween/sequence.h"
 #include "game/ui/ui_main.h"
@@ -57,4 +58,7 @@ class ChangeFreeGunPanel : public engine::Component {
     engine::Routine ShowTween();
 
     engine::Sequence mTween;
+
+    // The close button's listener; it ends with the panel.
+    engine::ScopedConnection clicked;
 };

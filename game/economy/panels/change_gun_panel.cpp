@@ -35,12 +35,13 @@ engine::RectTransform* ChangeGunPanel::GetViewportRT() const {
 }
 
 void ChangeGunPanel::ChildStart() {
-    if (m_CloseBtn) m_CloseBtn->onClick.Subscribe([this] { Hide(0.3f); });
-    if (m_SelectBtn) m_SelectBtn->onClick.Subscribe([this] { OnSelectBtnClick(); });
+    if (m_CloseBtn) connections.push_back(m_CloseBtn->onClick.Connect([this] { Hide(0.3f); }));
+    if (m_SelectBtn)
+        connections.push_back(m_SelectBtn->onClick.Connect([this] { OnSelectBtnClick(); }));
     PanelUtils::BindFill(m_UIWarpContent.get(), this);
     if (m_ScrollView && m_ScrollView->horizontalScrollbar())
-        m_ScrollView->horizontalScrollbar()->onValueChanged.Subscribe(
-            [this](float value) { onValueChanged(value); });
+        connections.push_back(m_ScrollView->horizontalScrollbar()->onValueChanged.Connect(
+            [this](float value) { onValueChanged(value); }));
 }
 
 void ChangeGunPanel::BeforeShow(std::any) {

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "engine/time/event.h"
 #include "engine/tween/sequence.h"
 #include "game/ui/base_panel.h"
 
@@ -84,4 +85,7 @@ class ChangeGunPanel : public BasePanel {
     static engine::Sequence MakeArrowLoop(engine::RectTransform* arrow, float outX, float inX);
     static void RestartLoop(engine::Sequence& loop);
     void PlayShowTween();
+
+    // The button and scrollbar listeners; they end with the panel.
+    std::vector<engine::ScopedConnection> connections;
 };

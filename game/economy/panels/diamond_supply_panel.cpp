@@ -11,8 +11,9 @@
 #include "game/economy/panels/panel_utils.h"
 
 void DiamondSupplyPanel::ChildStart() {
-    if (m_AdBtn) m_AdBtn->onClick.Subscribe([this] { OnAdBtnClick(); });
-    if (m_CloseBtn) m_CloseBtn->onClick.Subscribe([this] { OnCloseBtnClick(); });
+    if (m_AdBtn) connections.push_back(m_AdBtn->onClick.Connect([this] { OnAdBtnClick(); }));
+    if (m_CloseBtn)
+        connections.push_back(m_CloseBtn->onClick.Connect([this] { OnCloseBtnClick(); }));
 }
 
 void DiamondSupplyPanel::BeforeShow(std::any) {

@@ -2,6 +2,9 @@
 // rewarded advertisement.
 #pragma once
 
+#include <vector>
+
+#include "engine/time/event.h"
 #include "game/ui/base_panel.h"
 
 namespace engine {
@@ -30,4 +33,8 @@ class DiamondSupplyPanel : public BasePanel {
     void ChildStart() override;
     void BeforeShow(std::any param) override;
     void OnShowComplete(std::any param) override;
+
+  private:
+    // The button listeners; they end with the panel.
+    std::vector<engine::ScopedConnection> connections;
 };

@@ -9,9 +9,11 @@
 #include "game/economy/panels/panel_utils.h"
 
 void GoldSupplyPanel::ChildStart() {
-    if (m_AdBtn) m_AdBtn->onClick.Subscribe([this] { OnAdBtnClick(); });
-    if (m_DiamondBtn) m_DiamondBtn->onClick.Subscribe([this] { OnDiamondBtnClick(); });
-    if (m_CloseBtn) m_CloseBtn->onClick.Subscribe([this] { OnCloseBtnClick(); });
+    if (m_AdBtn) connections.push_back(m_AdBtn->onClick.Connect([this] { OnAdBtnClick(); }));
+    if (m_DiamondBtn)
+        connections.push_back(m_DiamondBtn->onClick.Connect([this] { OnDiamondBtnClick(); }));
+    if (m_CloseBtn)
+        connections.push_back(m_CloseBtn->onClick.Connect([this] { OnCloseBtnClick(); }));
 }
 
 void GoldSupplyPanel::BeforeShow(std::any) {

@@ -2,6 +2,9 @@
 // grid's base income in gold, for a rewarded advertisement or for 20 diamonds.
 #pragma once
 
+#include <vector>
+
+#include "engine/time/event.h"
 #include "game/core/big_number.h"
 #include "game/ui/base_panel.h"
 
@@ -36,4 +39,8 @@ class GoldSupplyPanel : public BasePanel {
     void ChildStart() override;
     void BeforeShow(std::any param) override;
     void OnShowComplete(std::any param) override;
+
+  private:
+    // The button listeners; they end with the panel.
+    std::vector<engine::ScopedConnection> connections;
 };

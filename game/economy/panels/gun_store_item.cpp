@@ -32,10 +32,12 @@ void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
 }  // namespace
 
 void GunStoreItem::Start() {
-    if (m_GoldBtn) m_GoldBtn->onClick.Subscribe([this] { OnGoldBtnClick(); });
-    if (m_DiamondBtn) m_DiamondBtn->onClick.Subscribe([this] { OnDiamondBtnClick(); });
-    if (m_NotBuyBtn) m_NotBuyBtn->onClick.Subscribe([this] { OnNotBuyBtnClick(); });
-    if (m_AdBtn) m_AdBtn->onClick.Subscribe([this] { OnAdBtnClick(); });
+    if (m_GoldBtn) connections.push_back(m_GoldBtn->onClick.Connect([this] { OnGoldBtnClick(); }));
+    if (m_DiamondBtn)
+        connections.push_back(m_DiamondBtn->onClick.Connect([this] { OnDiamondBtnClick(); }));
+    if (m_NotBuyBtn)
+        connections.push_back(m_NotBuyBtn->onClick.Connect([this] { OnNotBuyBtnClick(); }));
+    if (m_AdBtn) connections.push_back(m_AdBtn->onClick.Connect([this] { OnAdBtnClick(); }));
 }
 
 void GunStoreItem::Init(int _gunId) {

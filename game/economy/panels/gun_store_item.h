@@ -4,7 +4,10 @@
 // offers depends on the highest gun standing in the grid.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/component.h"
+#include "engine/time/event.h"
 
 namespace engine {
 class Button;
@@ -48,4 +51,7 @@ class GunStoreItem : public engine::Component {
   private:
     // Writes the gun into cell `index` of the saved grid and shows it there.
     static void PutGun(int gunId, int index);
+
+    // The button listeners; they end with the item.
+    std::vector<engine::ScopedConnection> connections;
 };

@@ -11,7 +11,7 @@
 #include "game/ui/ui_warp_content.h"
 
 void GunStorePanel::ChildStart() {
-    if (m_CloseBtn) m_CloseBtn->onClick.Subscribe([this] { Hide(0.3f); });
+    if (m_CloseBtn) clicked = m_CloseBtn->onClick.Connect([this] { Hide(0.3f); });
     PanelUtils::BindFill(m_UIWarpContent.get(), this);
 }
 

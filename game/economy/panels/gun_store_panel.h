@@ -3,6 +3,7 @@
 // grid is the third row from the top.
 #pragma once
 
+#include "engine/time/event.h"
 #include "game/ui/base_panel.h"
 
 namespace engine {
@@ -27,4 +28,8 @@ class GunStorePanel : public BasePanel {
     void ChildStart() override;
     void BeforeShow(std::any param) override;
     void OnShowComplete(std::any param) override;
+
+  private:
+    // The close button's listener; it ends with the panel.
+    engine::ScopedConnection clicked;
 };

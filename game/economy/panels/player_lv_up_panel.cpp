@@ -17,8 +17,8 @@
 PlayerLvUpPanel::PlayerLvUpPanel() { RegisterInvokable("HidePanel", &PlayerLvUpPanel::HidePanel); }
 
 void PlayerLvUpPanel::ChildStart() {
-    if (m_CloseBtn) m_CloseBtn->onClick.Subscribe([this] { HidePanel(); });
-    if (m_AdBtn) m_AdBtn->onClick.Subscribe([this] { OnAdBtnClick(); });
+    if (m_CloseBtn) connections.push_back(m_CloseBtn->onClick.Connect([this] { HidePanel(); }));
+    if (m_AdBtn) connections.push_back(m_AdBtn->onClick.Connect([this] { OnAdBtnClick(); }));
 }
 
 void PlayerLvUpPanel::SetData(const BigNumber& _gold, int _diamond) {

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
+#include "engine/time/event.h"
 #include "engine/tween/sequence.h"
 #include "game/core/big_number.h"
 #include "game/ui/base_panel.h"
@@ -80,4 +82,7 @@ class PlayerLvUpPanel : public BasePanel {
     BigNumber mUnpaidGold;
     int mUnpaidDiamond = 0;
     bool mUnpaid = false;
+
+    // The button listeners; they end with the panel.
+    std::vector<engine::ScopedConnection> connections;
 };

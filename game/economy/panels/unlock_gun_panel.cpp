@@ -24,8 +24,8 @@
 UnlockGunPanel::UnlockGunPanel() { RegisterInvokable("HidePanel", &UnlockGunPanel::HidePanel); }
 
 void UnlockGunPanel::ChildStart() {
-    if (m_CloseBtn) m_CloseBtn->onClick.Subscribe([this] { HidePanel(); });
-    if (m_AdBtn) m_AdBtn->onClick.Subscribe([this] { OnAdBtnClick(); });
+    if (m_CloseBtn) connections.push_back(m_CloseBtn->onClick.Connect([this] { HidePanel(); }));
+    if (m_AdBtn) connections.push_back(m_AdBtn->onClick.Connect([this] { OnAdBtnClick(); }));
 }
 
 void UnlockGunPanel::BeforeShow(std::any) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/time/event.h"
 #include "engine/tween/sequence.h"
 #include "game/ui/base_panel.h"
 #include "game/ui/ui_main.h"
@@ -71,4 +72,7 @@ class UnlockGunPanel : public BasePanel {
 
   private:
     engine::Sequence mTween;
+
+    // The button listeners; they end with the panel.
+    std::vector<engine::ScopedConnection> connections;
 };

@@ -10,16 +10,9 @@
 #include <random>
 #include <thread>
 
-#include "engine/log/debug.h"
-#include "engine/storage/prefs.h"
 #include "store_test_support.h"
 
-using engine::Debug;
-using engine::LogCapture;
-using engine::LogType;
-using engine::Prefs;
-using store_test::RawDb;
-using store_test::TempDir;
+using namespace store_test;
 
 namespace {
 

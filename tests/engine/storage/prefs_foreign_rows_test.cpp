@@ -7,26 +7,14 @@
 #include <cmath>
 #include <string>
 
-#include "engine/log/debug.h"
-#include "engine/storage/prefs.h"
 #include "store_test_support.h"
 
-using engine::Debug;
-using engine::LogCapture;
-using engine::LogType;
-using engine::Prefs;
-using store_test::RawDb;
-using store_test::TempDir;
+using namespace store_test;
 
 namespace {
 
-class PrefsForeignRowsTest : public ::testing::Test {
+class PrefsForeignRowsTest : public StoreTest {
   protected:
-    void SetUp() override { Debug::SetEchoToStderr(false); }
-    void TearDown() override {
-        Prefs::Close();
-        Debug::SetEchoToStderr(true);
-    }
     // A store with a neighbour key and the row k = the SQL value expression.
     void MakeStore(const std::string& valueSql) {
         Prefs::OpenFile(path);
@@ -36,7 +24,6 @@ class PrefsForeignRowsTest : public ::testing::Test {
         RawDb raw(path);
         ASSERT_TRUE(raw.Exec("INSERT INTO prefs VALUES('k', " + valueSql + ")")) << raw.lastError();
     }
-    TempDir dir;
     const std::string path = dir / "prefs.sqlite3";
 };
 

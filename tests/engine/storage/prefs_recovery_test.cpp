@@ -6,21 +6,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/log/debug.h"
-#include "engine/storage/prefs.h"
 #include "store_test_support.h"
 
-using engine::Debug;
-using engine::LogCapture;
-using engine::LogType;
-using engine::Prefs;
-using store_test::FilesStartingWith;
-using store_test::RawDb;
-using store_test::TempDir;
+using namespace store_test;
 
 namespace {
-
-namespace fs = std::filesystem;
 
 std::string ReadAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -46,15 +36,7 @@ void ExpectWorkingFileStore(const std::string& path) {
     EXPECT_EQ(raw.IntegrityCheck(), "ok");
 }
 
-class PrefsRecoveryTest : public ::testing::Test {
-  protected:
-    void SetUp() override { Debug::SetEchoToStderr(false); }
-    void TearDown() override {
-        Prefs::Close();
-        Debug::SetEchoToStderr(true);
-    }
-    TempDir dir;
-};
+class PrefsRecoveryTest : public StoreTest {};
 
 struct DamageCase {
     const char* name;

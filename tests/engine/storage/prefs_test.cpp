@@ -9,29 +9,18 @@
 #include <filesystem>
 #include <functional>
 
-#include "engine/log/debug.h"
 #include "store_test_support.h"
 
-using engine::Debug;
-using engine::LogCapture;
-using engine::LogType;
-using engine::Prefs;
-using store_test::RawDb;
-using store_test::TempDir;
+using namespace store_test;
 
 namespace {
 
-class PrefsTest : public ::testing::Test {
+class PrefsTest : public StoreTest {
   protected:
     void SetUp() override {
-        Debug::SetEchoToStderr(false);
+        StoreTest::SetUp();
         Prefs::OpenInMemory();
     }
-    void TearDown() override {
-        Prefs::Close();
-        Debug::SetEchoToStderr(true);
-    }
-    TempDir dir;
 };
 
 struct TypeCase {

@@ -1,6 +1,7 @@
-// Helpers for the store tests: a scratch folder that cleans up after itself, a second raw SQLite
-// connection to look at the file the way another process would, and running a check in a child
-// process (optionally without root rights, so that folder permissions really apply).
+// Helpers for the store tests: the names they use, a fixture that keeps the log quiet and closes
+// the store, a scratch folder that cleans up after itself, a second raw SQLite connection to look
+// at the file the way another process would, and running a check in a child process (optionally
+// without root rights, so that folder permissions really apply).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,9 +17,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/log/debug.h"
+#include "engine/storage/prefs.h"
+
 namespace store_test {
 
 namespace fs = std::filesystem;
+using engine::Debug;
+using engine::LogCapture;
+using engine::LogType;
+using engine::Prefs;
 
 class TempDir {
   public:
@@ -45,6 +53,18 @@ class TempDir {
 
   private:
     std::string path_;
+};
+
+// The fixture of the file-store tests: the log stays off stderr while they run, and the store is
+// closed after each, whatever it opened.
+class StoreTest : public ::testing::Test {
+  protected:
+    void SetUp() override { Debug::SetEchoToStderr(false); }
+    void TearDown() override {
+        Prefs::Close();
+        Debug::SetEchoToStderr(true);
+    }
+    TempDir dir;
 };
 
 // A second connection, the way another process sees the file.
