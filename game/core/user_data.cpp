@@ -9,9 +9,21 @@
 #include "engine/log/debug.h"
 #include "engine/platform/wall_clock.h"
 #include "engine/storage/prefs.h"
+#include "engine/time/engine.h"
 #include "game/core/cfg.h"
 #include "game/data/config_table.h"
 #include "game/data/config_table_helper.h"
+
+namespace {
+// A reset of the engine starts a new run: nothing read is held and nobody listens for levels.
+[[maybe_unused]] const bool g_resetHooked = [] {
+    engine::Engine::resetting().Subscribe([] {
+        UserData::Reset();
+        UserData::OnLevelUp = nullptr;
+    });
+    return true;
+}();
+}  // namespace
 
 namespace {
 
