@@ -202,7 +202,7 @@ void Target::PlayHurtEffect(engine::Vector3 point) {
         hurtEffectControl = gameObject()->AddComponent<HurtEffectControl>();
         hurtEffectControl->LoadData(_config, false);
     }
-    if (hurtEffect == HurtEffectType::burst && hurtEffectControl->BurstEffectHandle.Empty()) {
+    if (hurtEffect == HurtEffectType::burst && hurtEffectControl->BurstEffectHandle.empty()) {
         engine::Ref<Target> self(this);
         hurtEffectControl->BurstEffectHandle += [self](Target* source, float count) {
             if (self) self->RaiseBurst(source, count);

@@ -159,7 +159,7 @@ void PlayerController::PointRayJudge(engine::Vector3 shootPoint) {
     if (!Contains(tag, "tag_target")) return;
     engine::Ref<Target> target = rayHit.collider->gameObject()->GetComponentInParent<Target>();
     if (!target) return;
-    if (target->DestroyHandle.Empty()) {
+    if (target->DestroyHandle.empty()) {
         engine::Ref<PlayerController> self(this);
         target->DestroyHandle.Subscribe([self](Target* gone) {
             if (self) self->TargetDestroyHandle(gone);

@@ -84,7 +84,7 @@ class ServicesTest : public ::testing::Test {
     static std::vector<std::string> Messages(const engine::LogCapture& capture,
                                              engine::LogType type = engine::LogType::Log) {
         std::vector<std::string> found;
-        for (const engine::LogEntry& entry : capture.Entries()) {
+        for (const engine::LogEntry& entry : capture.entries()) {
             if (entry.type == type) found.push_back(entry.message);
         }
         return found;
