@@ -59,8 +59,6 @@ class GameFrame {
         engine::WallClock::SetNowProvider([ticks] { return ticks; });
         RegisterContent();
 
-        UserData::Reset();
-        UIMain::IsShowPanel = false;
         UserData::Init();
         for (int i = 0; i < 12; ++i) UserData::Slots()[static_cast<std::size_t>(i)] = 25;
         UserData::Slots().Save();
@@ -85,8 +83,6 @@ class GameFrame {
         device_.reset();
         if (surface_) SDL_FreeSurface(surface_);
         engine::Engine::Reset();
-        UserData::OnLevelUp = nullptr;
-        UIMain::IsShowPanel = false;
         engine::WallClock::SetNowProvider({});
         engine::Application::SetPlatformForTesting(std::nullopt);
         engine::Application::SetSystemLanguageForTesting(std::nullopt);

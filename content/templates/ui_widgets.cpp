@@ -50,7 +50,7 @@ RectTransform* Fill(const std::string& name, engine::Transform* parent, float in
 Ref<engine::Image> AddImage(RectTransform* rect, std::shared_ptr<engine::Sprite> sprite,
                             Color color, bool raycast) {
     Ref<engine::Image> image = rect->gameObject()->AddComponent<engine::Image>();
-    const bool sliced = sprite && sprite->HasBorder();
+    const bool sliced = sprite && sprite->hasBorder();
     image->SetSprite(std::move(sprite));
     if (sliced) image->SetType(engine::Image::Type::Sliced);
     image->SetColor(color);

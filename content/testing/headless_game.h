@@ -1,7 +1,7 @@
 // HeadlessGame: the surroundings the game scene runs in without a window, shared by the scene
 // tests and the benchmarks: the logical screen, an English desktop player on a fixed day
-// (2024-03-05, noon), fresh saved-data caches and all content registered. Leave undoes what
-// Enter set and tears the engine down again.
+// (2024-03-05, noon) and all content registered; the game's own state starts fresh with every
+// reset of the engine. Leave undoes what Enter set and tears the engine down again.
 #pragma once
 
 #include <cstdint>
@@ -15,15 +15,11 @@
 #include "engine/platform/wall_clock.h"
 #include "engine/resources/resources.h"
 #include "engine/time/engine.h"
-#include "game/core/user_data.h"
-#include "game/ui/ui_main.h"
 
 namespace headless_game {
 
 inline void Enter() {
     engine::Screen::SetSize(1080, 2160);
-    UserData::Reset();
-    UIMain::IsShowPanel = false;
     engine::Application::SetPlatformForTesting(engine::RuntimePlatform::LinuxPlayer);
     engine::Application::SetSystemLanguageForTesting(engine::SystemLanguage::English);
     engine::JavaBridge::Reset();
@@ -34,8 +30,6 @@ inline void Enter() {
 
 inline void Leave() {
     engine::Engine::Reset();
-    UserData::OnLevelUp = nullptr;
-    UIMain::IsShowPanel = false;
     engine::WallClock::SetNowProvider({});
     engine::Application::SetPlatformForTesting(std::nullopt);
     engine::Application::SetSystemLanguageForTesting(std::nullopt);

@@ -117,7 +117,7 @@ void Component::Invoke(std::string_view methodName, float delay) {
                         " couldn't be called.");
         return;
     }
-    double due = detail::TimeState::Get().CurrentTime() + (delay > 0.0f ? delay : 0.0f);
+    double due = detail::TimeState::Get().currentTime() + (delay > 0.0f ? delay : 0.0f);
     detail::InvokeScheduler::Get().Add(this, std::string(methodName), due);
 }
 

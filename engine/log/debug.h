@@ -47,7 +47,7 @@ class LogCapture {
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
-    const std::vector<LogEntry>& Entries() const { return entries_; }
+    const std::vector<LogEntry>& entries() const { return entries_; }
     // True when some entry of the type contains the text.
     bool Contains(std::string_view text, LogType type) const;
     bool Contains(std::string_view text) const;

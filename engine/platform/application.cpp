@@ -1,12 +1,33 @@
-// Application: the build's own platform, the language from the environment, and the test
-// overrides of both.
+// Application: the build's own platform, the language from the environment, the test overrides
+// of both, and what the running game asked of the frame loop (frame rate, quitting) or was told
+// by it (focus).
 #include "engine/platform/application.h"
 
 #include <cstdlib>
 
+#include "engine/platform/detail/application_focus.h"
+#include "engine/time/engine.h"
+
 namespace engine {
 
 namespace {
+
+constexpr int kDefaultFrameRate = 60;
+int g_targetFrameRate = kDefaultFrameRate;
+bool g_focused = true;
+
+// The frame rate and focus belong to the running game; the test overrides are configuration and
+// stay. Hooked when first set.
+void HookReset() {
+    static const bool hooked = [] {
+        Engine::resetting().Subscribe([] {
+            g_targetFrameRate = kDefaultFrameRate;
+            g_focused = true;
+        });
+        return true;
+    }();
+    (void)hooked;
+}
 
 std::optional<RuntimePlatform>& PlatformOverride() {
     static std::optional<RuntimePlatform> platform;
@@ -44,5 +65,20 @@ void Application::SetPlatformForTesting(std::optional<RuntimePlatform> platform)
 void Application::SetSystemLanguageForTesting(std::optional<SystemLanguage> language) {
     LanguageOverride() = language;
 }
+
+int Application::targetFrameRate() { return g_targetFrameRate; }
+void Application::SetTargetFrameRate(int framesPerSecond) {
+    HookReset();
+    g_targetFrameRate = framesPerSecond;
+}
+void Application::Quit() { Engine::RequestQuit(); }
+bool Application::isFocused() { return g_focused; }
+
+namespace detail {
+void SetApplicationFocused(bool focused) {
+    HookReset();
+    g_focused = focused;
+}
+}  // namespace detail
 
 }  // namespace engine

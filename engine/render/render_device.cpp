@@ -405,7 +405,7 @@ SDL_Texture* RenderDevice::Bind(const Texture2D* texture) {
 
 void RenderDevice::DrawMesh(const Texture2D* texture, std::span<const UIVertex> vertices,
                             std::span<const int> indices) {
-    if (vertices.empty() || indices.size() < 3 || ClippedAway()) return;
+    if (vertices.empty() || indices.size() < 3 || clippedAway()) return;
     SDL_Texture* sdlTexture = Bind(texture);
     if (texture && mode_ == Mode::SdlRenderer && !sdlTexture) return;
     const int n = static_cast<int>(vertices.size());
@@ -569,7 +569,7 @@ void RenderDevice::DrawSprite(const Sprite& sprite, const Rect& rect, Color tint
 
 void RenderDevice::DrawSliced(const Sprite& sprite, const Rect& rect, Color tint, bool fillCenter,
                               float borderScale) {
-    if (!sprite.HasBorder() || !sprite.texture()) {
+    if (!sprite.hasBorder() || !sprite.texture()) {
         DrawSprite(sprite, rect, tint);
         return;
     }
@@ -617,7 +617,7 @@ void RenderDevice::DrawSliced(const Sprite& sprite, const Rect& rect, Color tint
 
 void RenderDevice::DrawText(std::string_view text, const TextStyle& style, Vector2 origin,
                             Color color, float scale) {
-    if (text.empty() || color.a <= 0.0f || ClippedAway()) return;
+    if (text.empty() || color.a <= 0.0f || clippedAway()) return;
     std::shared_ptr<Texture2D> run = textCache_->Get(text, style);
     if (!run) return;
     const Rect rect(origin.x, origin.y, static_cast<float>(run->width()) * scale,
@@ -651,7 +651,7 @@ void RenderDevice::PopClipRect() {
     ApplyClip();
 }
 
-bool RenderDevice::ClippedAway() const {
+bool RenderDevice::clippedAway() const {
     return !clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0);
 }
 

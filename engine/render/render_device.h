@@ -156,7 +156,7 @@ class RenderDevice {
     void DrawRectQuad(const Texture2D* texture, SDL_Texture* sdlTexture, const RectQuad& quad);
     void DrawTriangles(const Texture2D* texture, SDL_Texture* sdlTexture,
                        std::span<const UIVertex> vertices, const std::vector<int>& indices);
-    bool ClippedAway() const;
+    bool clippedAway() const;
     // The rasteriser's calls, drawn at once off-screen or recorded in a rasterised window.
     void RasterClear(float x0, float y0, float x1, float y1, Color32 color);
     void RasterFill(float x0, float y0, float x1, float y1, Color32 color);

@@ -32,7 +32,7 @@ class Sprite {
     Vector2 pivot() const { return {pivot_.x * rect_.width, pivot_.y * rect_.height}; }
     Vector2 normalizedPivot() const { return pivot_; }
     const Vector4& border() const { return border_; }
-    bool HasBorder() const {
+    bool hasBorder() const {
         return border_.x > 0 || border_.y > 0 || border_.z > 0 || border_.w > 0;
     }
     float pixelsPerUnit() const { return pixelsPerUnit_; }

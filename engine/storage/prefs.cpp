@@ -117,7 +117,7 @@ void Reset(Store& store) {
 
 void Commit(Store& store) {
     if (store.dirty.empty() && !store.clearAll) return;
-    if (store.database.IsOpen()) {
+    if (store.database.isOpen()) {
         store.batch.clear();
         for (const Map::value_type* item : store.dirty) {
             store.batch.push_back({item->first, &item->second.value});
@@ -247,6 +247,6 @@ void Prefs::CommitIfDirty() { Commit(TheStore()); }
 
 void Prefs::Close() { OpenInMemory(); }
 
-bool Prefs::IsFileBacked() { return TheStore().database.IsOpen(); }
+bool Prefs::isFileBacked() { return TheStore().database.isOpen(); }
 
 }  // namespace engine

@@ -45,7 +45,7 @@ class Prefs {
     static void Close();
     // True while the values are saved to a file; false for a memory store, including the
     // fall-back after a file could not be used.
-    static bool IsFileBacked();
+    static bool isFileBacked();
 };
 
 }  // namespace engine

@@ -58,7 +58,7 @@ class PrefsDatabase {
     void Checkpoint();
 
     void Close();
-    bool IsOpen() const { return db_ != nullptr; }
+    bool isOpen() const { return db_ != nullptr; }
 
   private:
     // A damaged file is moved aside and replaced; an unavailable one is left alone.

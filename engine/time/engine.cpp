@@ -11,8 +11,9 @@
 
 #include "engine/core/detail/world.h"
 #include "engine/log/debug.h"
+#include "engine/platform/application.h"
+#include "engine/platform/detail/application_focus.h"
 #include "engine/storage/prefs.h"
-#include "engine/time/application.h"
 #include "engine/time/clock.h"
 #include "engine/time/detail/invoke_scheduler.h"
 #include "engine/time/detail/routine_scheduler.h"
@@ -164,11 +165,6 @@ void Engine::InstallQuitSignals() {
     sigaction(SIGTERM, &action, nullptr);
 }
 
-namespace detail {
-void SetApplicationFocused(bool focused);
-void ResetApplication();
-}  // namespace detail
-
 void Engine::SetFocus(bool hasFocus) {
     detail::SetApplicationFocused(hasFocus);
     World::Get().BroadcastFocus(hasFocus);
@@ -189,7 +185,6 @@ void Engine::Reset() {
     g_quitRequested = false;
     g_quitSignal = 0;
     g_lastFrameClock = -1.0;
-    detail::ResetApplication();
     resetting().Invoke();
 }
 

@@ -101,9 +101,9 @@ class Event {
     void Unsubscribe(Connection id) { core_->Remove(id, false); }
     void Clear() { core_->listeners = std::make_shared<const List>(); }
 
-    bool Empty() const { return core_->listeners->empty(); }
-    explicit operator bool() const { return !Empty(); }
-    std::size_t Count() const { return core_->listeners->size(); }
+    bool empty() const { return core_->listeners->empty(); }
+    explicit operator bool() const { return !empty(); }
+    std::size_t count() const { return core_->listeners->size(); }
 
     // Calls every listener present when the call began, except those whose scoped connection
     // ended since. With no listener it does nothing.

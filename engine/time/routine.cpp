@@ -22,7 +22,7 @@ Routine::~Routine() {
     if (handle_) handle_.destroy();
 }
 
-bool RoutineHandle::IsRunning() const {
+bool RoutineHandle::isRunning() const {
     auto state = state_.lock();
     return state && !state->finished && !state->stopped;
 }

@@ -111,7 +111,7 @@ class RoutineHandle {
   public:
     RoutineHandle() = default;
     // Started, and neither finished nor stopped.
-    bool IsRunning() const;
+    bool isRunning() const;
     explicit operator bool() const { return !state_.expired(); }
 
   private:

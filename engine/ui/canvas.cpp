@@ -7,6 +7,7 @@
 #include "engine/log/debug.h"
 #include "engine/platform/screen.h"
 #include "engine/scene3d/camera.h"
+#include "engine/time/engine.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/detail/ui_frame_hooks.h"
 #include "engine/ui/layout_rebuilder.h"
@@ -35,6 +36,12 @@ void Canvas::Awake() {
 }
 
 void Canvas::OnEnable() {
+    // Sequence numbers only order canvases of one run; a reset of the engine starts them again.
+    static const bool hooked = [] {
+        Engine::resetting().Subscribe([] { g_enableSequence = 0; });
+        return true;
+    }();
+    (void)hooked;
     enableSequence_ = ++g_enableSequence;
     if (std::find(Enabled().begin(), Enabled().end(), this) == Enabled().end()) {
         Enabled().push_back(this);

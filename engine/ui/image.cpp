@@ -197,7 +197,7 @@ void Image::Draw(RenderDevice& device, const detail::UiMatrix& world, float alph
     Rect r = DrawingRect();
     Rect uv = sprite_ ? sprite_->uv() : Rect(0, 0, 1, 1);
     const Texture2D* texture = mainTexture();
-    if (type_ == Type::Sliced && sprite_ && sprite_->HasBorder()) {
+    if (type_ == Type::Sliced && sprite_ && sprite_->hasBorder()) {
         float scale = std::sqrt(world.ax.x * world.ax.x + world.ax.y * world.ax.y);
         device.DrawSliced(*sprite_, world.Bounds(r), c, fillCenter_, scale / pixelsPerUnit());
         return;

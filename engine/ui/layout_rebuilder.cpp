@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/time/engine.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_interfaces.h"
 #include "engine/ui/rect_transform.h"
@@ -25,7 +26,15 @@ struct MarkQueue {
 };
 
 MarkQueue& Queue() {
-    static MarkQueue queue;
+    // The marks point into scenes a reset of the engine tears down; the count starts again too.
+    static MarkQueue& queue = []() -> MarkQueue& {
+        static MarkQueue marks;
+        Engine::resetting().Subscribe([] {
+            marks = MarkQueue();
+            g_rebuilds = 0;
+        });
+        return marks;
+    }();
     return queue;
 }
 
@@ -140,6 +149,7 @@ int Depth(const Transform* t) {
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* layoutRoot) {
     if (!layoutRoot) return;
+    Queue();  // the count resets with the queue
     ++g_rebuilds;
     Calculate(layoutRoot, true);
     Control(layoutRoot, true);

@@ -6,6 +6,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/render/render_device.h"
+#include "engine/time/engine.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/detail/ui_components.h"
@@ -71,6 +72,11 @@ void UIRenderer::Draw(RenderDevice& device) {
         Visit(device, t, detail::UiMatrix::World(*t), 1.0f, depth);
         total += depth;
     }
+    static const bool hooked = [] {
+        Engine::resetting().Subscribe([] { g_lastGraphicCount = 0; });
+        return true;
+    }();
+    (void)hooked;
     g_lastGraphicCount = total;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/core/transform.h"
 #include "engine/log/debug.h"
 #include "engine/resources/resources.h"
+#include "engine/time/engine.h"
 #include "engine/time/random.h"
 #include "engine/time/time.h"
 #include "game/battle/battle_listeners.h"
@@ -39,6 +40,11 @@ UIMain* Main() { return UIMain::Instance.get(); }
 int RoundedSeconds(float seconds) { return static_cast<int>(std::nearbyint(seconds)); }
 
 }  // namespace
+
+const bool LevelManager::resetHooked = [] {
+    engine::Engine::resetting().Subscribe([] { _Instance.Reset(); });
+    return true;
+}();
 
 LevelManager::LevelManager() {
     RegisterInvokable("DelayCreateWave", &LevelManager::DelayCreateWave);

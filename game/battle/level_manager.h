@@ -126,4 +126,6 @@ class LevelManager : public engine::Component {
     engine::Routine AsyncLoadMusic();
 
     static inline engine::Ref<LevelManager> _Instance;
+    // Set at load time: a reset of the engine drops the handle with the scene.
+    static const bool resetHooked;
 };

@@ -202,7 +202,7 @@ void Target::PlayHurtEffect(engine::Vector3 point) {
         hurtEffectControl = gameObject()->AddComponent<HurtEffectControl>();
         hurtEffectControl->LoadData(_config, false);
     }
-    if (hurtEffect == HurtEffectType::burst && hurtEffectControl->BurstEffectHandle.Empty()) {
+    if (hurtEffect == HurtEffectType::burst && hurtEffectControl->BurstEffectHandle.empty()) {
         hurtBurstConnection = hurtEffectControl->BurstEffectHandle.Connect(
             [this](Target* source, float count) { RaiseBurst(source, count); });
     }

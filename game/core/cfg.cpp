@@ -2,6 +2,7 @@
 #include "game/core/cfg.h"
 
 #include "engine/platform/screen.h"
+#include "engine/time/engine.h"
 
 namespace {
 
@@ -25,6 +26,12 @@ const ScreenMeasures& Measures() {
 }  // namespace
 
 void Cfg::Init() {
+    // The screen may be another size in the next run, so a reset of the engine measures again.
+    static const bool hooked = [] {
+        engine::Engine::resetting().Subscribe([] { g_measured = false; });
+        return true;
+    }();
+    (void)hooked;
     const int w = engine::Screen::width();
     const int h = engine::Screen::height();
     const float fw = static_cast<float>(w);

@@ -5,6 +5,7 @@
 
 #include "engine/log/debug.h"
 #include "engine/resources/resources.h"
+#include "engine/time/engine.h"
 #include "game/core/user_data.h"
 #include "game/data/config_table.h"
 
@@ -17,6 +18,14 @@ GameManager& GameManager::Instance() {
 }
 
 void GameManager::Reset() { _Instance.reset(); }
+
+namespace {
+// A reset of the engine starts a new run, which loads its settings asset anew.
+[[maybe_unused]] const bool g_resetHooked = [] {
+    engine::Engine::resetting().Subscribe([] { GameManager::Reset(); });
+    return true;
+}();
+}  // namespace
 
 void GameManager::Init() {
     gameConfig = engine::Resources::Load<GameConfig>("GameConfig");

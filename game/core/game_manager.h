@@ -14,8 +14,8 @@ class GameManager {
     // The single instance of the run, created (and its settings asset loaded) on first access.
     static GameManager& Instance();
     // Drops the instance, so that the next access creates it again and loads the settings asset
-    // anew, as at the start of a run. The game never calls it; tests do, so that each starts
-    // from a fresh run whatever ran before it.
+    // anew, as at the start of a run. The game never calls it; the engine's reset does, so that
+    // each run (a test, a harness) starts fresh whatever ran before it.
     static void Reset();
 
     // Always off: every use of a GameConfig value is guarded by it, so none takes effect.

@@ -9,9 +9,27 @@
 #include "engine/log/debug.h"
 #include "engine/platform/wall_clock.h"
 #include "engine/storage/prefs.h"
+#include "engine/time/engine.h"
 #include "game/core/cfg.h"
 #include "game/data/config_table.h"
 #include "game/data/config_table_helper.h"
+
+namespace {
+// The out-of-table values last told in the log, so that each is told once and not at every read.
+std::optional<int> g_toldStage, g_toldFreeGunId;
+
+// A reset of the engine starts a new run: nothing read is held or told, and nobody listens for
+// levels.
+[[maybe_unused]] const bool g_resetHooked = [] {
+    engine::Engine::resetting().Subscribe([] {
+        UserData::Reset();
+        UserData::OnLevelUp = nullptr;
+        g_toldStage.reset();
+        g_toldFreeGunId.reset();
+    });
+    return true;
+}();
+}  // namespace
 
 namespace {
 
@@ -179,17 +197,16 @@ int ClampedToTable(int value, std::pair<int, int> range, std::string_view key,
 }  // namespace
 
 int UserData::Stage() {
-    static std::optional<int> told;
     return ClampedToTable(ReadInt(_stage, "user_Stage"), ConfigTableHelper::GetStageRange(),
-                          "user_Stage", told);
+                          "user_Stage", g_toldStage);
 }
 void UserData::Stage(int value) { WriteInt(_stage, "user_Stage", value); }
 int UserData::CurrentGunID() { return ReadInt(_currentGunId, "user_CurrentGunID"); }
 void UserData::CurrentGunID(int value) { WriteInt(_currentGunId, "user_CurrentGunID", value); }
 int UserData::FreeGunID() {
-    static std::optional<int> told;
     return ClampedToTable(ReadInt(_freeGunId, "user_FreeGunID"),
-                          ConfigTableHelper::GetChallengeGunRange(), "user_FreeGunID", told);
+                          ConfigTableHelper::GetChallengeGunRange(), "user_FreeGunID",
+                          g_toldFreeGunId);
 }
 void UserData::FreeGunID(int value) { WriteInt(_freeGunId, "user_FreeGunID", value); }
 int UserData::AutoMergeTime() { return ReadInt(_autoMergeTime, "user_AutoMergeTime"); }

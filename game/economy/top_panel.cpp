@@ -111,7 +111,7 @@ void TopPanel::ShowAddDiamondTween(engine::Vector3 _startPos, int _diamondNum,
 
 void TopPanel::FinishBurst(showType kind) {
     Burst& burst = bursts[Slot(kind)];
-    if (burst.routine.IsRunning()) StopCoroutine(burst.routine);
+    if (burst.routine.isRunning()) StopCoroutine(burst.routine);
     burst.routine = {};
     std::function<void()> end = std::move(burst.end);
     burst.end = nullptr;

@@ -3,8 +3,17 @@
 
 #include "engine/log/debug.h"
 #include "engine/resources/resources.h"
+#include "engine/time/engine.h"
 
 std::shared_ptr<AdManagerSettings> AdManagerSettings::instance;
+
+namespace {
+// A reset of the engine starts a new run, which loads the asset anew.
+[[maybe_unused]] const bool g_resetHooked = [] {
+    engine::Engine::resetting().Subscribe([] { AdManagerSettings::instance = nullptr; });
+    return true;
+}();
+}  // namespace
 
 std::shared_ptr<AdManagerSettings> AdManagerSettings::Instance() {
     if (!instance) {

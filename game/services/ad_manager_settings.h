@@ -13,7 +13,8 @@ class AdManagerSettings {
     // null, an empty one as [].
     using IdList = std::optional<std::vector<std::string>>;
 
-    // The loaded asset, kept after the first successful load. Tests clear it to load again.
+    // The loaded asset, kept after the first successful load. A reset of the engine
+    // clears it, so the next run loads it again.
     static std::shared_ptr<AdManagerSettings> instance;
 
     IdList iOSBannerID;

@@ -10,11 +10,17 @@
 #include "engine/log/debug.h"
 #include "engine/resources/resources.h"
 #include "engine/storage/prefs.h"
+#include "engine/time/engine.h"
 #include "engine/time/time.h"
 #include "game/core/cfg.h"
 #include "game/core/helper.h"
 
 engine::Ref<AudioManager> AudioManager::instance;
+
+const bool AudioManager::resetHooked = [] {
+    engine::Engine::resetting().Subscribe([] { instance.Reset(); });
+    return true;
+}();
 
 namespace {
 

@@ -112,6 +112,8 @@ class AudioManager : public engine::Component {
     engine::Routine AsyncLoadAudioSources();
 
     static engine::Ref<AudioManager> instance;
+    // Set at load time: a reset of the engine drops the handle with the scene.
+    static const bool resetHooked;
 
     std::uint32_t soundSeed = 0;
     std::unordered_map<std::uint32_t, engine::Ref<engine::AudioSource>> soundsDictionary;

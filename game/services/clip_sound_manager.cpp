@@ -3,9 +3,15 @@
 
 #include "engine/core/game_object.h"
 #include "engine/log/debug.h"
+#include "engine/time/engine.h"
 #include "game/services/audio_manager.h"
 
 engine::Ref<ClipSoundManager> ClipSoundManager::_Instance;
+
+const bool ClipSoundManager::resetHooked = [] {
+    engine::Engine::resetting().Subscribe([] { _Instance.Reset(); });
+    return true;
+}();
 
 engine::Ref<ClipSoundManager> ClipSoundManager::Instance() {
     if (!_Instance) {

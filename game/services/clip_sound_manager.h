@@ -25,5 +25,7 @@ class ClipSoundManager : public engine::Component {
 
   private:
     static engine::Ref<ClipSoundManager> _Instance;
+    // Set at load time: a reset of the engine drops the handle with the scene.
+    static const bool resetHooked;
     engine::Ref<engine::AudioSource> audioSource;
 };

@@ -1,10 +1,18 @@
 // DebugToScreen: the log queue and the text built from it.
 #include "game/services/debug_to_screen.h"
 
+#include "engine/time/engine.h"
 #include "engine/time/time.h"
 
 std::deque<std::string> DebugToScreen::contents;
 float DebugToScreen::lastUpdateTimer = 0.0f;
+const bool DebugToScreen::resetHooked = [] {
+    engine::Engine::resetting().Subscribe([] {
+        contents.clear();
+        lastUpdateTimer = 0.0f;
+    });
+    return true;
+}();
 
 void DebugToScreen::Awake() {
     connection = engine::Debug::logMessageReceived().Connect(

@@ -34,6 +34,8 @@ class DebugToScreen : public engine::Component {
   private:
     static std::deque<std::string> contents;
     static float lastUpdateTimer;
+    // Set at load time: a reset of the engine empties the queue.
+    static const bool resetHooked;
 
     engine::ScopedConnection connection;
 };

@@ -5,10 +5,16 @@
 #include "engine/core/game_object.h"
 #include "engine/log/debug.h"
 #include "engine/platform/java_exception.h"
+#include "engine/time/engine.h"
 #include "game/services/quillon_mobile.h"
 #include "game/services/quillon_mobile_content.h"
 
 engine::Ref<QuillonMobileManger> QuillonMobileManger::instance;
+
+const bool QuillonMobileManger::resetHooked = [] {
+    engine::Engine::resetting().Subscribe([] { instance.Reset(); });
+    return true;
+}();
 
 namespace {
 

@@ -120,4 +120,6 @@ class QuillonMobileManger : public engine::Component {
 
   private:
     static engine::Ref<QuillonMobileManger> instance;
+    // Set at load time: a reset of the engine drops the handle with the scene.
+    static const bool resetHooked;
 };

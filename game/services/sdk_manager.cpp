@@ -10,6 +10,7 @@
 
 #include "engine/log/debug.h"
 #include "engine/platform/application.h"
+#include "engine/time/engine.h"
 #include "game/core/cfg.h"
 #include "game/services/quillon_mobile.h"
 #include "game/services/quillon_mobile_manger.h"
@@ -34,6 +35,20 @@ bool AdsAnswerHere() {
 }
 
 }  // namespace
+
+const bool SDKManager::resetHooked = [] {
+    engine::Engine::resetting().Subscribe([] {
+        paySuccess = nullptr;
+        payFailed = nullptr;
+        queryCallback = nullptr;
+        restoreCallback = nullptr;
+        onShowRewardedVideoFinish = nullptr;
+        onShowRewardedVideoFailed = nullptr;
+        rewardVideoPlayCompleted = false;
+        isBackFromAd = false;
+    });
+    return true;
+}();
 
 bool SDKManager::IsPhone() { return IsPhone(engine::Application::platform()); }
 

@@ -115,4 +115,7 @@ class SDKManager {
     static inline Action onShowRewardedVideoFailed;
     static inline bool rewardVideoPlayCompleted = false;
     static inline bool isBackFromAd = false;
+    // Set at load time: a reset of the engine forgets the callbacks waiting on the platform and
+    // the advert flags.
+    static const bool resetHooked;
 };

@@ -4,13 +4,19 @@
 #include <cstdint>
 
 #include "engine/platform/application.h"
+#include "engine/time/engine.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/pointer_event_data.h"
 #include "game/services/vibrator_handles.h"
 
 namespace {
 VibratorHandles handles;
-}
+// The handles come from the platform bridge, which a reset of the engine starts afresh.
+[[maybe_unused]] const bool g_resetHooked = [] {
+    engine::Engine::resetting().Subscribe([] { handles = VibratorHandles(); });
+    return true;
+}();
+}  // namespace
 
 bool Utils::IsPointerOverUIObject(engine::Vector2 screenPosition) {
     engine::EventSystem* eventSystem = engine::EventSystem::current();

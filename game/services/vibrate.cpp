@@ -7,12 +7,18 @@
 
 #include "engine/log/debug.h"
 #include "engine/platform/application.h"
+#include "engine/time/engine.h"
 #include "game/core/user_data.h"
 #include "game/services/vibrator_handles.h"
 
 namespace {
 VibratorHandles handles;
-}
+// The handles come from the platform bridge, which a reset of the engine starts afresh.
+[[maybe_unused]] const bool g_resetHooked = [] {
+    engine::Engine::resetting().Subscribe([] { handles = VibratorHandles(); });
+    return true;
+}();
+}  // namespace
 
 void Vibrate::Begin(double milliseconds) {
     if (!UserData::IsShock()) return;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/platform/screen.h"
+#include "engine/time/engine.h"
 #include "engine/tween/shortcuts.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
@@ -18,7 +19,12 @@ namespace {
 // The panels between the start of their show and the start of their hide. A handle of a panel
 // that has gone with its scene reads as null and counts no more.
 std::vector<engine::Ref<BasePanel>>& ShowingPanels() {
-    static std::vector<engine::Ref<BasePanel>> panels;
+    static std::vector<engine::Ref<BasePanel>>& panels = []() -> auto& {
+        static std::vector<engine::Ref<BasePanel>> list;
+        engine::Engine::resetting().Subscribe([] { list.clear(); });
+        return list;
+    }
+    ();
     return panels;
 }
 

@@ -4,7 +4,16 @@
 #include "engine/core/object_template.h"
 #include "engine/core/transform.h"
 #include "engine/log/debug.h"
+#include "engine/time/engine.h"
 #include "game/ui/generic_tip.h"
+
+namespace {
+// The handle would outlive the scene a reset of the engine tears down.
+[[maybe_unused]] const bool g_resetHooked = [] {
+    engine::Engine::resetting().Subscribe([] { TipsManager::Instance.Reset(); });
+    return true;
+}();
+}  // namespace
 
 void TipsManager::Awake() { Instance = this; }
 

@@ -5,6 +5,15 @@
 #include <cmath>
 
 #include "engine/log/debug.h"
+#include "engine/time/engine.h"
+
+namespace {
+// The registered paths belong to the scenes a reset of the engine tears down.
+[[maybe_unused]] const bool g_resetHooked = [] {
+    engine::Engine::resetting().Subscribe([] { TweenPath::paths.clear(); });
+    return true;
+}();
+}  // namespace
 
 using engine::Vector3;
 

@@ -9,6 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/platform/application.h"
 #include "engine/platform/wall_clock.h"
+#include "engine/time/engine.h"
 #include "engine/tween/shortcuts.h"
 #include "engine/ui/image.h"
 #include "game/core/cfg.h"
@@ -31,6 +32,17 @@
 #include "game/ui/main_page.h"
 #include "game/ui/profile/player_info.h"
 #include "game/ui/tips_manager.h"
+
+namespace {
+// The handle and the panel flag would outlive the scene a reset of the engine tears down.
+[[maybe_unused]] const bool g_resetHooked = [] {
+    engine::Engine::resetting().Subscribe([] {
+        UIMain::Instance.Reset();
+        UIMain::IsShowPanel = false;
+    });
+    return true;
+}();
+}  // namespace
 
 namespace {
 

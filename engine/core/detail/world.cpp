@@ -294,7 +294,7 @@ void World::RequestDestroy(Object* obj, float delay) {
         return;
     }
     obj->destroyRequested_ = true;
-    double due = TimeState::Get().CurrentTime() + std::max(0.0, static_cast<double>(delay));
+    double due = TimeState::Get().currentTime() + std::max(0.0, static_cast<double>(delay));
     destroyQueue_.push_back({Ref<Object>(obj), delay > 0.0f ? due : -1.0});
 }
 

@@ -50,7 +50,7 @@ std::shared_ptr<RoutineState> RoutineScheduler::StartChild(RoutineState* parent,
 void RoutineScheduler::SetWait(RoutineState* state, RoutineWait wait) {
     const TimeState& time = TimeState::Get();
     state->suspendFrame = time.frameCount;
-    if (wait.kind == Kind::Seconds) state->deadline = time.CurrentTime() + wait.seconds;
+    if (wait.kind == Kind::Seconds) state->deadline = time.currentTime() + wait.seconds;
     if (wait.kind == Kind::RealSeconds) state->deadline = time.Realtime() + wait.seconds;
     state->wait = std::move(wait);
 }

@@ -38,7 +38,7 @@ float Time::deltaTime() {
     return static_cast<float>(s.inFixedStep ? s.fixedDeltaTime : s.deltaTime);
 }
 float Time::unscaledDeltaTime() { return static_cast<float>(TimeState::Get().unscaledDeltaTime); }
-float Time::time() { return static_cast<float>(TimeState::Get().CurrentTime()); }
+float Time::time() { return static_cast<float>(TimeState::Get().currentTime()); }
 float Time::unscaledTime() { return static_cast<float>(TimeState::Get().unscaledTime); }
 float Time::realtimeSinceStartup() { return static_cast<float>(TimeState::Get().Realtime()); }
 double Time::realtimeSinceStartupAsDouble() { return TimeState::Get().Realtime(); }

@@ -32,7 +32,7 @@ struct TimeState {
     void Reset();
     double Realtime() const;
     // Scaled time as seen by the running code (the fixed step's time inside FixedUpdate).
-    double CurrentTime() const { return inFixedStep ? fixedTime : time; }
+    double currentTime() const { return inFixedStep ? fixedTime : time; }
 };
 
 }  // namespace engine::detail

@@ -10,6 +10,7 @@
 #include "engine/core/transform.h"
 #include "engine/log/debug.h"
 #include "engine/resources/resources.h"
+#include "engine/time/engine.h"
 #include "engine/time/random.h"
 #include "engine/time/time.h"
 #include "game/battle/battle_listeners.h"
@@ -43,6 +44,11 @@ constexpr float kShowMainPageDelay = 0.2f;
 constexpr float kRevivalSeconds = 15.0f;
 
 }  // namespace
+
+const bool LevelManager1::resetHooked = [] {
+    engine::Engine::resetting().Subscribe([] { _Instance.Reset(); });
+    return true;
+}();
 
 LevelManager1::LevelManager1() {
     RegisterInvokable("DelayCreateWave", &LevelManager1::DelayCreateWave);

@@ -103,4 +103,6 @@ class LevelManager1 : public engine::Component {
     engine::Routine AsyncLoadMusic();
 
     static inline engine::Ref<LevelManager1> _Instance;
+    // Set at load time: a reset of the engine drops the handle with the scene.
+    static const bool resetHooked;
 };

@@ -159,7 +159,7 @@ void PlayerController::PointRayJudge(engine::Vector3 shootPoint) {
     if (!Contains(tag, "tag_target")) return;
     engine::Ref<Target> target = rayHit.collider->gameObject()->GetComponentInParent<Target>();
     if (!target) return;
-    if (target->DestroyHandle.Empty()) {
+    if (target->DestroyHandle.empty()) {
         std::erase_if(targetConnections,
                       [](const engine::ScopedConnection& c) { return !c.Connected(); });
         targetConnections.push_back(

@@ -2,6 +2,7 @@
 #include "game/economy/panels/main_screen_links.h"
 
 #include "engine/core/game_object.h"
+#include "engine/time/engine.h"
 #include "engine/ui/rect_transform.h"
 #include "game/economy/slot_controller.h"
 #include "game/economy/slot_item.h"
@@ -9,6 +10,14 @@
 #include "game/economy/top_panel.h"
 #include "game/ui/main_page.h"
 #include "game/ui/ui_main.h"
+
+namespace {
+// A reset of the engine undoes whatever a run put in the links: they go to the main screen again.
+[[maybe_unused]] const bool g_resetHooked = [] {
+    engine::Engine::resetting().Subscribe([] { MainScreenLinks::UseMainScreen(); });
+    return true;
+}();
+}  // namespace
 
 MainScreenLinks::Action MainScreenLinks::RefreshUI;
 MainScreenLinks::Action MainScreenLinks::ShowProfitQuickenPanel;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/game_object.h"
+#include "engine/time/engine.h"
 #include "engine/tween/shortcuts.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/user_data.h"
@@ -11,6 +12,14 @@
 #include "game/economy/panels/main_screen_links.h"
 #include "game/ui/guide/guide_mask.h"
 #include "game/ui/ui_main.h"
+
+namespace {
+// The handle would outlive the scene a reset of the engine tears down.
+[[maybe_unused]] const bool g_resetHooked = [] {
+    engine::Engine::resetting().Subscribe([] { GuideManager::Instance.Reset(); });
+    return true;
+}();
+}  // namespace
 
 namespace {
 

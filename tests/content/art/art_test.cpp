@@ -163,7 +163,7 @@ TEST(SpriteArt, PanelsRingsAndGradients) {
     const Color green = Color::FromHex(0x30A040), black(0.1f, 0.1f, 0.1f);
     auto panel = SpriteArt::RoundedPanel("panel", 64, 48, 16, Paint::Solid(green), black, 3);
     EXPECT_FLOAT_EQ(panel->border().x, 17.0f);
-    EXPECT_TRUE(panel->HasBorder());
+    EXPECT_TRUE(panel->hasBorder());
     EXPECT_EQ(panel->texture()->GetPixel32(0, 0).a, 0) << "rounded corner";
     EXPECT_EQ(panel->texture()->GetPixel32(32, 24), green.To32());
     const Color32 edge = panel->texture()->GetPixel32(32, 1);

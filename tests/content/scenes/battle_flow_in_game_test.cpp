@@ -190,7 +190,7 @@ TEST_F(BattleFlowInGameTest, ASavedStageOrFreeGunOutsideTheTablePlaysTheNearestL
         // The value out of range is told once, however often it is read.
         const char* key = c.type == BattleType::Challenge ? "user_FreeGunID" : "user_Stage";
         int told = 0;
-        for (const engine::LogEntry& e : log.Entries())
+        for (const engine::LogEntry& e : log.entries())
             if (e.type == engine::LogType::Warning && e.message.find(key) != std::string::npos)
                 ++told;
         EXPECT_EQ(told, 1);

@@ -70,7 +70,6 @@ class BattleSceneTest : public ::testing::Test {
             engine::Resources::Register<engine::AudioClip>("Sounds/战斗背景乐" + std::to_string(n),
                                                            nullptr);
         RegisterBattleTemplates();
-        UserData::Reset();
         UserData::Stage(1);
         harness.LoadScene([] {
             GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();

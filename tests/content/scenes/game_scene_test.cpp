@@ -38,7 +38,7 @@ namespace {
 TEST_F(GameSceneTest, NewPlayerStartsWithoutErrorsAndSeesGunOneAndTheStartingPurse) {
     Load();
     harness.Step(3);
-    EXPECT_EQ(log.Count(engine::LogType::Error), 0u) << log.Entries().front().message;
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0u) << log.entries().front().message;
 
     SlotItem* first = Cell(0);
     EXPECT_EQ(first->CfgId, 1);
@@ -98,7 +98,7 @@ TEST_F(GameSceneTest, FirstBattlesVictoryLeadsBackToTheMainPageAndTheTutorial) {
     EXPECT_TRUE(Shown(main->m_TopPanel));
     EXPECT_EQ(UserData::Guide(), 2);
     EXPECT_TRUE(GuideManager::Instance->gameObject()->activeInHierarchy());
-    EXPECT_EQ(log.Count(engine::LogType::Error), 0u) << log.Entries().front().message;
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0u) << log.entries().front().message;
 }
 
 TEST_F(GameSceneTest, EveryControllerReferenceIsWired) {
@@ -166,7 +166,7 @@ TEST_F(GameSceneTest, DraggingAGunOntoItsEqualMergesThem) {
     ASSERT_TRUE(unlock);
     EXPECT_TRUE(Shown(unlock));
     EXPECT_EQ(unlock->mGunId, 2);
-    EXPECT_EQ(log.Count(engine::LogType::Error), 0u) << log.Entries().front().message;
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0u) << log.entries().front().message;
 }
 
 TEST_F(GameSceneTest, DraggingAGunOntoTheBinSellsIt) {

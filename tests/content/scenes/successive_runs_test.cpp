@@ -24,8 +24,6 @@ TEST(SuccessiveRuns, EachHarnessLoadsTheGameSceneAndPlaysItsMusic) {
         engine::LogCapture log;
         {
             engine::testing::Harness harness;
-            UserData::Reset();
-            UIMain::IsShowPanel = false;
             harness.LoadScene(1);
             harness.StepSeconds(1.0);
             ASSERT_TRUE(UIMain::Instance) << "the game scene has its controller";

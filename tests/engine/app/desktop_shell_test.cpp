@@ -188,7 +188,7 @@ TEST_F(DesktopShellTest, ClosingTheWindowQuitsWithFocusLossAndTheStoreCommitted)
         SDL_PushEvent(&e);
         EXPECT_EQ(Engine::Run(), 0);
         EXPECT_EQ(journal, (Journal{"focus lost"}));
-        EXPECT_FALSE(Prefs::IsFileBacked()) << "the store was closed";
+        EXPECT_FALSE(Prefs::isFileBacked()) << "the store was closed";
         Prefs::OpenFile(store.string());
         EXPECT_EQ(Prefs::GetInt("frames"), 1) << "the one frame's write was committed";
         Prefs::Close();

@@ -25,7 +25,7 @@ TEST(DebugLog, CaptureSeesLevelsWhileAlive) {
         EXPECT_EQ(capture.Count(LogType::Error), 1u);
     }
     LogCapture later;
-    EXPECT_TRUE(later.Entries().empty());
+    EXPECT_TRUE(later.entries().empty());
     Debug::SetEchoToStderr(true);
 }
 
@@ -44,7 +44,7 @@ TEST(DebugLog, StackTextStartsAtTheCallerOfTheLog) {
         LogCapture capture;
         ReportFromHere();
         Debug::LogWarning("from the test body");
-        for (const engine::LogEntry& e : capture.Entries()) stacks.push_back(e.stackTrace);
+        for (const engine::LogEntry& e : capture.entries()) stacks.push_back(e.stackTrace);
     }
     Debug::SetEchoToStderr(true);
     ASSERT_EQ(stacks.size(), 2u);

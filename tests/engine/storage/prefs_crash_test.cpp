@@ -47,7 +47,7 @@ void ExpectIntactStore(const std::string& path, int lastBegun) {
     }
     LogCapture capture;
     Prefs::OpenFile(path);
-    ASSERT_TRUE(Prefs::IsFileBacked());
+    ASSERT_TRUE(Prefs::isFileBacked());
     EXPECT_EQ(capture.Count(LogType::Error), 0u);
 
     const int committed = Prefs::GetInt("counter", -1);

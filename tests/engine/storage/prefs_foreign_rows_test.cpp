@@ -53,7 +53,7 @@ TEST_F(PrefsForeignRowsTest, EveryRowIsPresentAndReadsAsItsTypeAllows) {
         SCOPED_TRACE(c.name);
         MakeStore(c.valueSql);
         Prefs::OpenFile(path);
-        ASSERT_TRUE(Prefs::IsFileBacked());
+        ASSERT_TRUE(Prefs::isFileBacked());
         EXPECT_TRUE(Prefs::HasKey("k"));
         EXPECT_EQ(Prefs::GetInt("k", -1), c.asInt);
         EXPECT_EQ(Prefs::GetFloat("k", -1.5f), c.asFloat);

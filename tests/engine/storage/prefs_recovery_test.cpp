@@ -25,7 +25,7 @@ void WriteAll(const std::string& path, const std::string& bytes) {
 
 // A store that works: values written now come back after reopening.
 void ExpectWorkingFileStore(const std::string& path) {
-    EXPECT_TRUE(Prefs::IsFileBacked());
+    EXPECT_TRUE(Prefs::isFileBacked());
     Prefs::SetInt("after", 5);
     Prefs::Close();
     LogCapture capture;
@@ -132,7 +132,7 @@ TEST_F(PrefsRecoveryTest, ValidDatabaseWithoutPrefsTableGainsOne) {
 
 // Each case leaves no file store, so the game must get a working store in memory.
 void ExpectWorkingMemoryStore() {
-    EXPECT_FALSE(Prefs::IsFileBacked());
+    EXPECT_FALSE(Prefs::isFileBacked());
     Prefs::SetInt("k", 3);
     Prefs::CommitIfDirty();
     Prefs::Save();

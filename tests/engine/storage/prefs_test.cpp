@@ -92,7 +92,7 @@ TEST_F(PrefsTest, ReopeningAFileKeepsValuesAndTypes) {
     for (const TypeCase& c : TypeCases()) {
         SCOPED_TRACE(c.name);
         Prefs::OpenFile(path);
-        ASSERT_TRUE(Prefs::IsFileBacked());
+        ASSERT_TRUE(Prefs::isFileBacked());
         Prefs::DeleteAll();
         c.write();
         Prefs::Close();
@@ -113,7 +113,7 @@ TEST_F(PrefsTest, ReopeningAFileKeepsValuesAndTypes) {
 TEST_F(PrefsTest, NewFileHasTheExpectedSchemaInItsOwnFolders) {
     const std::string path = dir / "nested/deeper/prefs.sqlite3";
     Prefs::OpenFile(path);
-    EXPECT_TRUE(Prefs::IsFileBacked());
+    EXPECT_TRUE(Prefs::isFileBacked());
     RawDb raw(path);
     EXPECT_EQ(raw.Text("SELECT sql FROM sqlite_schema WHERE name = 'prefs'"),
               "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID");

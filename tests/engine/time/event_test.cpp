@@ -43,10 +43,10 @@ TEST(Event, AScopedConnectionEndsWithItsOwner) {
         Owner second{&calls, 2, {}};
         second.connection =
             event.Connect([o = &second](int v) { o->calls->push_back(o->tag + v); });
-        EXPECT_EQ(event.Count(), 2u);
+        EXPECT_EQ(event.count(), 2u);
         event.Invoke(10);
     }
-    EXPECT_EQ(event.Count(), 1u) << "the owner that went ended its listener";
+    EXPECT_EQ(event.count(), 1u) << "the owner that went ended its listener";
     event.Invoke(20);
     EXPECT_EQ(calls, (std::vector<int>{11, 12, 21}));
 
@@ -55,11 +55,11 @@ TEST(Event, AScopedConnectionEndsWithItsOwner) {
     EXPECT_FALSE(first->connection.Connected());
     EXPECT_TRUE(moved.Connected());
     first->connection.Disconnect();  // an ended connection does nothing
-    EXPECT_EQ(event.Count(), 1u);
+    EXPECT_EQ(event.count(), 1u);
     moved = event.Connect([](int) {});
-    EXPECT_EQ(event.Count(), 1u);
+    EXPECT_EQ(event.count(), 1u);
     moved.Disconnect();
-    EXPECT_TRUE(event.Empty());
+    EXPECT_TRUE(event.empty());
 }
 
 TEST(Event, AListenerWhoseConnectionEndsDuringTheCallIsNotCalled) {

@@ -142,12 +142,12 @@ TEST(Routines, EndOfFrameConditionsAndOtherRoutines) {
 
     f.r->journal.clear();
     engine::RoutineHandle parent = f.r->StartCoroutine(f.r->Parent());
-    EXPECT_TRUE(parent.IsRunning());
+    EXPECT_TRUE(parent.isRunning());
     f.h.Step(2);
     EXPECT_EQ(f.Count("parent after child"), 1u) << "the parent goes on when the child ends";
     f.h.StepSeconds(0.2);
     EXPECT_EQ(f.Count("parent after handle"), 1u);
-    EXPECT_FALSE(parent.IsRunning());
+    EXPECT_FALSE(parent.isRunning());
 }
 
 TEST(Routines, AConditionsOwningCapturesLiveAsLongAsTheWaitAndAreFreedOnce) {
@@ -213,7 +213,7 @@ TEST(Routines, StopByDeactivationDestructionAndByHand) {
         engine::RoutineHandle handle = f.r->StartCoroutine(f.r->Steps(10));
         c.stop(*f.r, handle);
         f.h.Step(3);
-        EXPECT_FALSE(handle.IsRunning());
+        EXPECT_FALSE(handle.isRunning());
         if (f.r) {
             EXPECT_EQ(f.Count("step 1 @2"), 0u);
             // Coming back does not restart it.

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/platform/application.h"
 #include "engine/testing/harness.h"
-#include "engine/time/application.h"
 #include "engine/time/engine.h"
 #include "engine/time/time.h"
 

@@ -202,7 +202,6 @@ class BattleTest : public ::testing::Test {
     void SetUp() override {
         gBuilt.clear();
         // A returning player past the tutorial, so the controller's start-up keeps the save.
-        UserData::Reset();
         engine::Prefs::SetString("user_Version", UserData::Version);
         UserData::Guide(5);
         UserData::Stage(1);

@@ -12,7 +12,6 @@ using engine::Ref;
 class PlayerLinkTest : public PlayerScene {
   protected:
     void SetUp() override {
-        UserData::Reset();
         engine::Prefs::SetString("user_Version", UserData::Version);
         UserData::Guide(5);
         UserData::Stage(1);

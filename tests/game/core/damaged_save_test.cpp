@@ -153,7 +153,7 @@ TEST(DamagedSave, OneUnreadableRowCostsNothingElse) {
             {
                 engine::testing::Harness harness;
                 engine::Prefs::OpenFile(path);
-                ASSERT_TRUE(engine::Prefs::IsFileBacked());
+                ASSERT_TRUE(engine::Prefs::isFileBacked());
                 UserData::Reset();
                 UserData::Init();
                 EXPECT_FALSE(UserData::IsNewUser) << "the player is still a returning one";

@@ -71,7 +71,7 @@ TEST_F(FormulaTest, EvaluatesWellFormedFormulas) {
     for (const Case& c : cases) {
         LogCapture capture;
         EXPECT_DOUBLE_EQ(FormulaExcuter::ExcuteFormula(c.formula, c.p), c.value) << c.formula;
-        EXPECT_TRUE(capture.Entries().empty()) << c.formula;
+        EXPECT_TRUE(capture.entries().empty()) << c.formula;
     }
 }
 
@@ -121,8 +121,8 @@ TEST_F(FormulaTest, BadNumberLogsItsTextBeforeTheTokenisingError) {
         LogCapture capture;
         EXPECT_EQ(FormulaExcuter::ExcuteFormula(c.formula), 0.0) << c.formula;
         ASSERT_EQ(capture.Count(LogType::Error), 2u) << c.formula;
-        EXPECT_EQ(capture.Entries()[0].message, std::string("解析数值失败, token = ") + c.number);
-        EXPECT_EQ(capture.Entries()[1].message, TokenisingError(c.formula));
+        EXPECT_EQ(capture.entries()[0].message, std::string("解析数值失败, token = ") + c.number);
+        EXPECT_EQ(capture.entries()[1].message, TokenisingError(c.formula));
     }
 }
 

@@ -90,7 +90,7 @@ TEST_F(LocalizationTest, MissingKeyAnswersNullWithoutLogging) {
     LogCapture capture;
     EXPECT_EQ(Manager().GetText("UI_没有这个"), std::nullopt);
     EXPECT_EQ(Manager().GetText(""), std::nullopt);
-    EXPECT_TRUE(capture.Entries().empty());
+    EXPECT_TRUE(capture.entries().empty());
 }
 
 TEST_F(LocalizationTest, InitOutsideTheLanguagesLeavesTheDictionaryEmpty) {

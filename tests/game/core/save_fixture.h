@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/storage/prefs.h"
+#include "engine/time/engine.h"
 #include "game/core/big_number.h"
 #include "game/core/user_data.h"
 
@@ -21,16 +22,13 @@ class SaveTest : public ::testing::Test {
 
     void SetUp() override {
         engine::Prefs::OpenInMemory();
-        UserData::Reset();
+        engine::Engine::Reset();
         levelUps.clear();
         UserData::OnLevelUp = [this](const BigNumber& gold, int diamond) {
             levelUps.push_back({gold.WholeNumberString(), diamond});
         };
     }
-    void TearDown() override {
-        UserData::OnLevelUp = nullptr;
-        UserData::Reset();
-    }
+    void TearDown() override { engine::Engine::Reset(); }
 
     // A save written by an earlier run: the version key plus the given keys.
     static void ReturningPlayer(std::vector<std::pair<std::string, std::string>> texts = {},

@@ -256,7 +256,7 @@ TEST_F(UserDataTest, SlotsSaveAsCommaSeparatedIds) {
     EXPECT_EQ(Text("user_Slots"), "4,0,2,0,0,0,0,0,0,0,0,0");
     UserData::Slots().Save();
     EXPECT_EQ(Text("user_Slots"), "4,25,2,0,0,0,0,0,0,0,0,0");
-    EXPECT_EQ(log.Entries().size(), 0u);
+    EXPECT_EQ(log.entries().size(), 0u);
 }
 
 TEST_F(UserDataTest, SlotsTextsThatAreNotOursAreRepairedOnRead) {
@@ -281,7 +281,7 @@ TEST_F(UserDataTest, SlotsTextsThatAreNotOursAreRepairedOnRead) {
         EXPECT_EQ(SlotsNow(), c.cells) << c.saved;
         UserData::Slots();
         engine::Debug::SetEchoToStderr(true);
-        EXPECT_EQ(log.Entries().size(), 1u) << c.saved;
+        EXPECT_EQ(log.entries().size(), 1u) << c.saved;
         EXPECT_TRUE(log.Contains("user_Slots")) << c.saved;
         EXPECT_EQ(log.Count(engine::LogType::Error), 0u) << "no table lookup failed: " << c.saved;
     }
@@ -327,7 +327,7 @@ TEST_F(UserDataTest, BadGunBuyCountPiecesAreSkippedAndLogged) {
         engine::Debug::SetEchoToStderr(true);
         EXPECT_EQ(kept, c.kept) << c.saved;
         EXPECT_EQ(log.Contains("user_GunBuyCount"), c.logged) << c.saved;
-        EXPECT_LE(log.Entries().size(), 1u) << c.saved;
+        EXPECT_LE(log.entries().size(), 1u) << c.saved;
     }
 }
 

@@ -25,7 +25,7 @@ class BuildTablesUnderCapture : public ::testing::Environment {
     void SetUp() override {
         LogCapture capture;
         ConfigTable::玩家();
-        gBuildLog = capture.Entries();
+        gBuildLog = capture.entries();
     }
 };
 

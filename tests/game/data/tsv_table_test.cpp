@@ -32,7 +32,7 @@ TEST_F(TsvTableTest, ReadsCellsOfEachType) {
     EXPECT_FLOAT_EQ(t.Float(0, 2), -0.5f);
     EXPECT_EQ(t.Text(1, 1), "");
     EXPECT_FLOAT_EQ(t.Float(1, 2), 1000.0f);
-    EXPECT_TRUE(capture.Entries().empty());
+    EXPECT_TRUE(capture.entries().empty());
 }
 
 TEST_F(TsvTableTest, SlipsAreLoggedWithTheirFileLine) {

@@ -121,10 +121,6 @@ class MainScreenTest : public ::testing::Test {
 
     void SetUp() override {
         engine::Screen::SetSize(1080, 2160);
-        UserData::Reset();
-        UserData::OnLevelUp = nullptr;
-        UIMain::IsShowPanel = false;
-        MainScreenLinks::Clear();
         engine::Application::SetPlatformForTesting(engine::RuntimePlatform::LinuxPlayer);
         engine::Application::SetSystemLanguageForTesting(engine::SystemLanguage::English);
         engine::JavaBridge::Reset();
@@ -132,9 +128,6 @@ class MainScreenTest : public ::testing::Test {
     }
 
     void TearDown() override {
-        MainScreenLinks::Clear();
-        UserData::OnLevelUp = nullptr;
-        UIMain::IsShowPanel = false;
         engine::WallClock::SetNowProvider({});
         engine::Application::SetPlatformForTesting(std::nullopt);
         engine::Application::SetSystemLanguageForTesting(std::nullopt);
@@ -170,10 +163,7 @@ class MainScreenTest : public ::testing::Test {
     }
 
     // A new run of the program on the same store (Restart) or on an empty one (Fresh).
-    void Restart() {
-        engine::Engine::Reset();
-        UserData::Reset();
-    }
+    void Restart() { engine::Engine::Reset(); }
     void Fresh() {
         Restart();
         engine::Prefs::DeleteAll();

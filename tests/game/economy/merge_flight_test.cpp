@@ -214,7 +214,7 @@ TEST_F(MergeFlightTest, AHandDragAtAnyFrameOfTheAutomaticMergeKeepsEveryGun) {
             ASSERT_FALSE(UIMain::IsShowPanel);
         }
     }
-    EXPECT_EQ(log.Count(engine::LogType::Error), 0u) << log.Entries().front().message;
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0u) << log.entries().front().message;
 }
 
 // An hour of automatic merge with free guns dropping in, and the player dragging guns about all

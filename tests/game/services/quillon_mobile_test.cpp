@@ -732,7 +732,7 @@ TEST_F(QuillonStartupTest, StartUpOnAPhoneSendsRepeatTimeThenTheIdsAndAppIds) {
     EXPECT_TRUE(capture.Contains("AdManagerSettings Loaded"));
     // The developer key is a setting that start-up neither sends nor logs.
     EXPECT_EQ(QuillonMobileContent::APPSFLYER_DEV_KEY(), "K3yFromTheBuildSettings");
-    for (const auto& entry : capture.Entries()) {
+    for (const auto& entry : capture.entries()) {
         EXPECT_EQ(entry.message.find("K3yFromTheBuildSettings"), std::string::npos);
     }
     for (const auto& call : JavaBridge::calls()) {

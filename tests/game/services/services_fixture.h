@@ -24,10 +24,8 @@ class ServicesTest : public ::testing::Test {
   protected:
     void SetUp() override {
         engine::JavaBridge::Reset();
-        UserData::Reset();
         engine::Application::SetPlatformForTesting(engine::RuntimePlatform::LinuxPlayer);
         engine::Resources::Clear();
-        AdManagerSettings::instance = nullptr;
         harness.LoadScene([] {});
         deliver = engine::Engine::Hook(engine::FramePhase::NativeMessages).Subscribe([] {
             engine::JavaBridge::DeliverNativeMessages([](const std::string& objectName,
@@ -50,7 +48,6 @@ class ServicesTest : public ::testing::Test {
         engine::Engine::Hook(engine::FramePhase::NativeMessages).Unsubscribe(deliver);
         engine::Application::SetPlatformForTesting(std::nullopt);
         engine::Resources::Clear();
-        AdManagerSettings::instance = nullptr;
         engine::JavaBridge::Reset();
     }
 
@@ -87,7 +84,7 @@ class ServicesTest : public ::testing::Test {
     static std::vector<std::string> Messages(const engine::LogCapture& capture,
                                              engine::LogType type = engine::LogType::Log) {
         std::vector<std::string> found;
-        for (const engine::LogEntry& entry : capture.Entries()) {
+        for (const engine::LogEntry& entry : capture.entries()) {
             if (entry.type == type) found.push_back(entry.message);
         }
         return found;

@@ -44,11 +44,6 @@ class TestPanel : public BasePanel {
 
 class BasePanelTest : public engine::uitest::UiScene {
   protected:
-    void SetUp() override {
-        UiScene::SetUp();
-        UIMain::IsShowPanel = false;
-    }
-
     // A full-screen panel: a black mask with a button, and a 600 x 800 content in the middle
     // holding a button of its own.
     TestPanel* MakePanel(PanelEasing easing, bool withContent = true) {

@@ -35,8 +35,6 @@ class MainScreenPlayTest : public GameSceneTest {
     // A new run of the program on an empty store.
     void Fresh() {
         engine::Engine::Reset();
-        UserData::Reset();
-        UIMain::IsShowPanel = false;
         engine::Prefs::DeleteAll();
     }
 

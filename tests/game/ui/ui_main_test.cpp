@@ -336,9 +336,12 @@ TEST_F(UIMainTest, TheControllerLinksThePanelsAndTheTutorialToTheScreen) {
     harness.StepSeconds(3.0);
     EXPECT_EQ(bursts, 2);
 
+    // A new run starts with the links of a fresh program: aimed at a main screen not built yet.
     Restart();
-    EXPECT_FALSE(Links::RefreshUI);
-    EXPECT_FALSE(Links::GetSlotItem);
+    ASSERT_TRUE(Links::GetSlotItem);
+    EXPECT_EQ(Links::GetSlotItem(0), nullptr);
+    ASSERT_TRUE(Links::GetMergeItemIndex);
+    EXPECT_EQ(Links::GetMergeItemIndex(), std::make_pair(-1, -1));
 }
 
 }  // namespace

@@ -330,7 +330,7 @@ TEST_F(WarpTest, AnotherListenerOfTheScrollViewIsReplaced) {
     int other = 0;
     scroll->onValueChanged.Subscribe([&](Vector2) { ++other; });
     grid->Init(10);
-    EXPECT_EQ(scroll->onValueChanged.Count(), 1u);
+    EXPECT_EQ(scroll->onValueChanged.count(), 1u);
 }
 
 TEST_F(WarpTest, AGridWithoutItsReferencesLogsAndBuildsNothing) {

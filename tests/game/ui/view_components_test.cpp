@@ -202,8 +202,6 @@ TEST_F(CanvasScaleTest, WithoutACanvasItOnlyLogs) {
 
 class TweenPathTest : public ::testing::Test {
   protected:
-    void SetUp() override { TweenPath::paths.clear(); }
-    void TearDown() override { TweenPath::paths.clear(); }
     static TweenPath* MakePath(const char* name, std::vector<Vector3> nodes) {
         Ref<GameObject> go = GameObject::Create(name);
         go->SetActive(false);

@@ -255,7 +255,7 @@ TEST_F(ShotTest, ADestroyedTargetTakesItsHolesAlong) {
     listened->DestroyHandle.Subscribe([&calls](Target*) { ++calls; });
     Fire();
     // A target that has a listener (its wave) gets no second one.
-    EXPECT_EQ(listened->DestroyHandle.Count(), 1u);
+    EXPECT_EQ(listened->DestroyHandle.count(), 1u);
     engine::Object::Destroy(listened->gameObject());
     harness.Step();
 
@@ -264,7 +264,7 @@ TEST_F(ShotTest, ADestroyedTargetTakesItsHolesAlong) {
     lone->diesOnHit = false;
     player->ChangeGun(17);  // ten pellets, ten holes on the same target
     Fire();
-    EXPECT_EQ(lone->DestroyHandle.Count(), 1u);
+    EXPECT_EQ(lone->DestroyHandle.count(), 1u);
     ASSERT_EQ(lone->bulletHoleList.size(), 10u);
     auto hole = lone->bulletHoleList[0];
     lone->DestroyHandle.Invoke(lone);

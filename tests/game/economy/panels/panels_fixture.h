@@ -58,11 +58,9 @@ class PanelsTest : public engine::uitest::UiScene {
         UiScene::SetUp();
         engine::JavaBridge::Reset();
         engine::Application::SetPlatformForTesting(engine::RuntimePlatform::LinuxPlayer);
-        UserData::Reset();
         UserData::Init();
         LocalizationManager::Instance().Init(Localization::ENG);
-        UIMain::IsShowPanel = false;
-
+        // The panels talk to recorders here, not to a main screen.
         MainScreenLinks::Clear();
         MainScreenLinks::RefreshUI = [this] { ++refreshes; };
         MainScreenLinks::ShowAddGoldTween = [this](Vector3 from, int n, std::function<void()> cb) {
@@ -88,11 +86,8 @@ class PanelsTest : public engine::uitest::UiScene {
 
     void TearDown() override {
         if (deliver) engine::Engine::Hook(engine::FramePhase::NativeMessages).Unsubscribe(deliver);
-        MainScreenLinks::UseMainScreen();
-        UserData::OnLevelUp = nullptr;
         engine::Application::SetPlatformForTesting(std::nullopt);
         engine::Resources::Clear();
-        AdManagerSettings::instance = nullptr;
         engine::JavaBridge::Reset();
         UiScene::TearDown();
     }
