@@ -12,22 +12,14 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdint>
 #include <memory>
 #include <string>
 
-#include "content/content.h"
+#include "content/testing/headless_game.h"
 #include "engine/core/game_object.h"
-#include "engine/core/scene_manager.h"
-#include "engine/platform/application.h"
-#include "engine/platform/java_bridge.h"
-#include "engine/platform/screen.h"
-#include "engine/platform/wall_clock.h"
 #include "engine/render/render_device.h"
-#include "engine/resources/resources.h"
 #include "engine/scene3d/renderer3d.h"
 #include "engine/testing/harness.h"
-#include "engine/time/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_renderer.h"
@@ -51,13 +43,7 @@ class GameFrame {
     GameFrame(int guide, bool fullRedraw) : full_(fullRedraw) {
         SDL_SetMainReady();
         SDL_Init(0);
-        engine::Screen::SetSize(1080, 2160);
-        engine::Application::SetPlatformForTesting(engine::RuntimePlatform::LinuxPlayer);
-        engine::Application::SetSystemLanguageForTesting(engine::SystemLanguage::English);
-        engine::JavaBridge::Reset();
-        const std::int64_t ticks = engine::WallClock::FromDateTime(2024, 3, 5, 12);
-        engine::WallClock::SetNowProvider([ticks] { return ticks; });
-        RegisterContent();
+        headless_game::Enter();
 
         UserData::Init();
         for (int i = 0; i < 12; ++i) UserData::Slots()[static_cast<std::size_t>(i)] = 25;
@@ -82,13 +68,7 @@ class GameFrame {
     ~GameFrame() {
         device_.reset();
         if (surface_) SDL_FreeSurface(surface_);
-        engine::Engine::Reset();
-        engine::WallClock::SetNowProvider({});
-        engine::Application::SetPlatformForTesting(std::nullopt);
-        engine::Application::SetSystemLanguageForTesting(std::nullopt);
-        engine::JavaBridge::Reset();
-        engine::SceneManager::ClearRegistry();
-        engine::Resources::Clear();
+        headless_game::Leave();
     }
 
     bool ready() const { return device_ && UIMain::Instance; }
@@ -156,20 +136,16 @@ void BM_BattleFrame(benchmark::State& state) {
     frame.Run(state);
 }
 
-BENCHMARK(BM_MainScreenFrame)
-    ->ArgName("fullRedraw")
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(2.0)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_BattleFrame)
-    ->ArgName("fullRedraw")
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(2.0)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true);
+// Both scenes run drawn as the window draws and drawn whole, a few seconds each, three times.
+void FrameRuns(benchmark::internal::Benchmark* b) {
+    b->ArgName("fullRedraw")
+        ->Arg(0)
+        ->Arg(1)
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(2.0)
+        ->Repetitions(3)
+        ->ReportAggregatesOnly(true);
+}
+BENCHMARK(BM_MainScreenFrame)->Apply(FrameRuns);
+BENCHMARK(BM_BattleFrame)->Apply(FrameRuns);
 }  // namespace

@@ -206,13 +206,9 @@ void UIMain::FadeOutBlackMask() {
     engine::DOFade(mask, 0.0f, kBlackMaskFade)
         .SetDelay(kBlackMaskHold)
         .SetUpdate(true)
+        // ShowBlackMask makes it opaque and touchable again the next time it is needed.
         .OnComplete([mask] {
-            if (!mask) return;
-            mask->gameObject()->SetActive(false);
-            engine::Color c = mask->color();
-            c.a = 1.0f;
-            mask->SetColor(c);
-            mask->SetRaycastTarget(true);
+            if (mask) mask->gameObject()->SetActive(false);
         });
 }
 
