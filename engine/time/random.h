@@ -5,6 +5,8 @@
 
 namespace engine {
 
+// A fresh program's generator starts from std::mt19937's default seed, and a reset of the engine
+// takes it back there.
 class Random {
   public:
     static void InitState(std::uint32_t seed);
