@@ -19,6 +19,7 @@
 #include "engine/time/detail/invoke_scheduler.h"
 #include "engine/time/detail/routine_scheduler.h"
 #include "engine/time/detail/time_state.h"
+#include "engine/time/random.h"
 
 namespace engine {
 
@@ -207,6 +208,7 @@ void Engine::Reset() {
     RoutineScheduler::Get().Reset();
     InvokeScheduler::Get().Reset();
     TimeState::Get().Reset();
+    Random::InitState(Random::kFreshSeed);
     g_quitRequested = false;
     g_quitSignal = 0;
     g_lastFrameClock = -1.0;

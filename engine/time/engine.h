@@ -85,12 +85,12 @@ class Engine {
 
     // Tears down every scene (OnDisable and OnDestroy run), drops every routine and invoke,
     // starts time again from zero, and brings every other part of the engine back to how a fresh
-    // program starts: tweens, physics, lighting, input, sound voices, pending native messages,
-    // the frame rate and sleep time-out the game asked for. What a test or the shell configures
-    // before a run is kept: the screen size, pretended platform and language, scripted bridge
-    // answers, the store, the registered content. So any number of runs (harnesses) can follow
-    // one another in one program. Tests and the harness use it; Run ends with it. Refused (and
-    // logged) inside a frame.
+    // program starts: the random sequence, tweens, physics, particle seeds, lighting, input, sound
+    // voices, pending native messages, the frame rate and sleep time-out the game asked for.
+    // What a test or the shell configures before a run is kept: the screen size, pretended
+    // platform and language, scripted bridge answers, the store, the registered content. So any
+    // number of runs (harnesses) can follow one another in one program. Tests and the harness use
+    // it; Run ends with it. Refused (and logged) inside a frame.
     static void Reset();
     // Raised by Reset after the scenes are gone. Every part of the engine that keeps state of its
     // own subscribes here, when it is first used, and drops that state.

@@ -4,17 +4,11 @@
 
 #include <random>
 
-#include "engine/time/engine.h"
-
 namespace engine {
 
 namespace {
 std::mt19937& Generator() {
-    static std::mt19937 generator = [] {
-        // A reset of the engine starts the sequence again, as a fresh program has it.
-        Engine::resetting().Subscribe([] { Generator().seed(std::mt19937::default_seed); });
-        return std::mt19937(std::mt19937::default_seed);
-    }();
+    static std::mt19937 generator(Random::kFreshSeed);
     return generator;
 }
 // Uniform in [0, n) for n > 0.

@@ -5,10 +5,12 @@
 
 namespace engine {
 
-// A fresh program's generator starts from std::mt19937's default seed, and a reset of the engine
-// takes it back there.
 class Random {
   public:
+    // The seed a fresh program's generator starts from (std::mt19937's default); a reset of the
+    // engine takes the generator back to it.
+    static constexpr std::uint32_t kFreshSeed = 5489u;
+
     static void InitState(std::uint32_t seed);
     // A whole number from a up to, but not including, b. With b == a the answer is a; with b < a
     // it lies in (b, a].

@@ -4,7 +4,6 @@
 
 #include <functional>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -136,7 +135,7 @@ TEST(EngineResetTest, EveryKindOfProcessWideStateIsAsNewAfterOneReset) {
          },
          [draws] {
              const std::vector<int> drawn = draws();
-             engine::Random::InitState(std::mt19937::default_seed);
+             engine::Random::InitState(engine::Random::kFreshSeed);
              return drawn == draws();
          }},
         {"the particle seeds", [firstParticle] { (void)firstParticle(); },
