@@ -15,7 +15,7 @@ void EnsureDeviceUpdates() {
     static bool attached = false;
     if (attached) return;
     attached = true;
-    Engine::Hook(FramePhase::Audio).Subscribe([] {
+    Engine::Hook(FrameStep::SoundVoices).Subscribe([] {
         AudioDevice::Main().Update(Time::unscaledDeltaTime());
     });
 }

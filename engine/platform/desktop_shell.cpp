@@ -51,13 +51,15 @@ std::unique_ptr<DesktopShell> DesktopShell::Create(const DesktopShellOptions& op
         Engine::SetPaused(minimized);
     });
 
-    // The event system reads Input at the end of the input step, after this pump.
-    // The shell keeps its hooks' connections, so they end with it.
-    shell->inputHook_ = Engine::Hook(FramePhase::Input).Connect([self] { self->PumpEvents(); });
-    shell->messageHook_ = Engine::Hook(FramePhase::NativeMessages).Connect([] {
+    // Each hook has its step in the frame (engine.h): the event system reads Input after this
+    // pump, and the canvases are laid out before the draw. The shell keeps its hooks' connections,
+    // so they end with it.
+    shell->inputHook_ =
+        Engine::Hook(FrameStep::WindowEvents).Connect([self] { self->PumpEvents(); });
+    shell->messageHook_ = Engine::Hook(FrameStep::BridgeMessages).Connect([] {
         JavaBridge::DeliverNativeMessages(&DesktopShell::DispatchNativeMessage);
     });
-    shell->renderHook_ = Engine::Hook(FramePhase::Render).Connect([self] { self->DrawFrame(); });
+    shell->renderHook_ = Engine::Hook(FrameStep::WindowDraw).Connect([self] { self->DrawFrame(); });
     return shell;
 }
 

@@ -9,15 +9,22 @@
 #include "engine/scene3d/detail/frame_step.h"
 #include "engine/scene3d/detail/instance_list.h"
 #include "engine/scene3d/physics.h"
+#include "engine/time/engine.h"
 
 namespace engine {
 
 namespace {
 using Systems = detail::InstanceList<ParticleSystem>;
 
+std::uint32_t g_nextSeed = 1;
+
 std::uint32_t NextSeed() {
-    static std::uint32_t seed = 1;
-    return seed++;
+    // A reset of the engine hands out the seeds again from the first, as a fresh program does.
+    [[maybe_unused]] static const bool hooked = [] {
+        Engine::resetting().Subscribe([] { g_nextSeed = 1; });
+        return true;
+    }();
+    return g_nextSeed++;
 }
 }  // namespace
 

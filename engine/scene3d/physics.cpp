@@ -73,7 +73,7 @@ void Physics::Simulate(float seconds) {
 
 void Physics::EnsureInstalled() {
     static bool installed = [] {
-        Engine::Hook(FramePhase::Physics).Subscribe([] { Simulate(Time::fixedDeltaTime()); });
+        Engine::Hook(FrameStep::Rigidbodies).Subscribe([] { Simulate(Time::fixedDeltaTime()); });
         Engine::resetting().Subscribe([] { State() = Settings(); });
         return true;
     }();

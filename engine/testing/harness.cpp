@@ -23,7 +23,7 @@ Harness::Harness(HarnessOptions options)
     Random::InitState(options_.seed);
     // No key or button is held over from an earlier test.
     Input::Reset();
-    inputHook_ = Engine::Hook(FramePhase::Input).Connect([this] {
+    inputHook_ = Engine::Hook(FrameStep::QueuedInput).Connect([this] {
         std::vector<std::function<void()>> actions;
         actions.swap(queuedInput_);
         for (auto& action : actions) action();

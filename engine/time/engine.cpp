@@ -1,5 +1,5 @@
-// Engine: one frame in the fixed order of the header, the paced loop of the desktop, and the quit
-// sequence (focus loss, store saved, scenes torn down).
+// Engine: one frame in the fixed order of the header (its phases and their steps), the paced loop
+// of the desktop, and the quit sequence (focus loss, store saved, scenes torn down).
 #include "engine/time/engine.h"
 
 #include <algorithm>
@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <functional>
 #include <thread>
 
 #include "engine/core/detail/world.h"
@@ -18,6 +19,7 @@
 #include "engine/time/detail/invoke_scheduler.h"
 #include "engine/time/detail/routine_scheduler.h"
 #include "engine/time/detail/time_state.h"
+#include "engine/time/random.h"
 
 namespace engine {
 
@@ -27,9 +29,29 @@ using detail::RoutineScheduler;
 using detail::TimeState;
 using detail::World;
 
-std::array<Event<>, 6>& Hooks() {
-    static std::array<Event<>, 6> hooks;
+constexpr std::size_t kPhaseCount = static_cast<std::size_t>(FramePhase::Audio) + 1;
+constexpr std::size_t kStepCount = static_cast<std::size_t>(FrameStep::Audio) + 1;
+
+// The last step of each phase, in the order of FramePhase: a phase runs the steps that follow the
+// previous phase's last one, up to its own.
+constexpr std::array<FrameStep, kPhaseCount> kLastSteps = {
+    FrameStep::Input,  FrameStep::NativeMessages, FrameStep::Physics,
+    FrameStep::Tweens, FrameStep::Render,         FrameStep::Audio};
+static_assert(std::adjacent_find(kLastSteps.begin(), kLastSteps.end(), std::greater_equal<>()) ==
+                  kLastSteps.end(),
+              "the phases' steps follow one another in the order of FramePhase");
+static_assert(kLastSteps.back() == FrameStep::Audio, "every step belongs to a phase");
+
+std::array<Event<>, kStepCount>& Hooks() {
+    static std::array<Event<>, kStepCount> hooks;
     return hooks;
+}
+
+void RunPhase(FramePhase phase) {
+    const auto p = static_cast<std::size_t>(phase);
+    const std::size_t first = p == 0 ? 0 : static_cast<std::size_t>(kLastSteps[p - 1]) + 1;
+    const auto last = static_cast<std::size_t>(kLastSteps[p]);
+    for (std::size_t step = first; step <= last; ++step) Hooks()[step].Invoke();
 }
 
 bool g_inFrame = false;
@@ -50,13 +72,17 @@ void RunFixedSteps(TimeState& ts) {
         ts.inFixedStep = true;
         world.RunPendingStarts();
         world.RunPass(World::Pass::FixedUpdate);
-        Engine::Hook(FramePhase::Physics).Invoke();
+        RunPhase(FramePhase::Physics);
         ts.inFixedStep = false;
     }
 }
 }  // namespace
 
-Event<>& Engine::Hook(FramePhase phase) { return Hooks()[static_cast<std::size_t>(phase)]; }
+Event<>& Engine::Hook(FrameStep step) { return Hooks()[static_cast<std::size_t>(step)]; }
+
+Event<>& Engine::Hook(FramePhase phase) {
+    return Hook(kLastSteps[static_cast<std::size_t>(phase)]);
+}
 
 void Engine::Step(double realSeconds) {
     if (g_inFrame) {
@@ -75,8 +101,8 @@ void Engine::Step(double realSeconds) {
     ts.deltaTime = std::min(realSeconds, ts.maximumDeltaTime) * ts.timeScale;
     ts.time += ts.deltaTime;
 
-    Hook(FramePhase::Input).Invoke();
-    Hook(FramePhase::NativeMessages).Invoke();
+    RunPhase(FramePhase::Input);
+    RunPhase(FramePhase::NativeMessages);
 
     world.RunPendingStarts();
     RunFixedSteps(ts);
@@ -87,11 +113,11 @@ void Engine::Step(double realSeconds) {
     routines.ResumeTimed();
     routines.Cleanup();
     InvokeScheduler::Get().RunDue(ts.time + TimeState::kDueSlack);
-    Hook(FramePhase::Tweens).Invoke();
+    RunPhase(FramePhase::Tweens);
 
     world.RunPass(World::Pass::LateUpdate);
-    Hook(FramePhase::Render).Invoke();
-    Hook(FramePhase::Audio).Invoke();
+    RunPhase(FramePhase::Render);
+    RunPhase(FramePhase::Audio);
 
     routines.ResumeEndOfFrame();
     routines.Cleanup();
@@ -182,6 +208,7 @@ void Engine::Reset() {
     RoutineScheduler::Get().Reset();
     InvokeScheduler::Get().Reset();
     TimeState::Get().Reset();
+    Random::InitState(Random::kFreshSeed);
     g_quitRequested = false;
     g_quitSignal = 0;
     g_lastFrameClock = -1.0;

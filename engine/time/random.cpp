@@ -8,7 +8,7 @@ namespace engine {
 
 namespace {
 std::mt19937& Generator() {
-    static std::mt19937 generator(5489u);
+    static std::mt19937 generator(Random::kFreshSeed);
     return generator;
 }
 // Uniform in [0, n) for n > 0.

@@ -7,6 +7,10 @@ namespace engine {
 
 class Random {
   public:
+    // The seed a fresh program's generator starts from (std::mt19937's default); a reset of the
+    // engine takes the generator back to it.
+    static constexpr std::uint32_t kFreshSeed = 5489u;
+
     static void InitState(std::uint32_t seed);
     // A whole number from a up to, but not including, b. With b == a the answer is a; with b < a
     // it lies in (b, a].

@@ -13,7 +13,7 @@ namespace engine {
 TweenManager& TweenManager::Instance() {
     static TweenManager& manager = []() -> TweenManager& {
         static TweenManager list;
-        Engine::Hook(FramePhase::Tweens).Subscribe([] {
+        Engine::Hook(FrameStep::RunningTweens).Subscribe([] {
             Instance().Update(Time::deltaTime(), Time::unscaledDeltaTime());
         });
         // The objects the tweens point at are gone after a reset.

@@ -34,7 +34,7 @@ EventSystem::~EventSystem() { std::erase(Systems(), this); }
 EventSystem* EventSystem::current() { return Systems().empty() ? nullptr : Systems().back(); }
 
 void EventSystem::OnEnable() {
-    detail::UiFrameHooks::MoveEventsToEndOfInput();
+    detail::UiFrameHooks::EnsureInstalled();
     std::erase(Systems(), this);
     Systems().push_back(this);
 }

@@ -62,8 +62,8 @@ void UIRenderer::Visit(RenderDevice& device, Transform* t, const detail::UiMatri
 }
 
 void UIRenderer::Draw(RenderDevice& device) {
-    // Normally the frame laid out what changed already and this finds nothing to do; a draw
-    // outside the frame loop still sees its layout in place.
+    // In a frame the layout step has run before the draw (engine.h) and this finds nothing to
+    // do; a draw outside the frame loop (tests, benchmarks) still sees its layout in place.
     Canvas::UpdateCanvases();
     int total = 0;
     for (Canvas* canvas : Canvas::RootCanvases()) {

@@ -1,10 +1,16 @@
 // The text dictionary of the current language; see localization_manager.h.
 #include "game/core/localization_manager.h"
 
+#include "engine/time/engine.h"
 #include "game/data/config_table.h"
 
 LocalizationManager& LocalizationManager::Instance() {
-    static LocalizationManager instance;
+    static LocalizationManager& instance = []() -> LocalizationManager& {
+        static LocalizationManager manager;
+        // A reset of the engine starts a new run, which chooses its language again.
+        engine::Engine::resetting().Subscribe([] { manager = LocalizationManager(); });
+        return manager;
+    }();
     return instance;
 }
 

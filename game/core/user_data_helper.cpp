@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/time/engine.h"
 #include "game/core/user_data.h"
 #include "game/data/config_table.h"
 
@@ -20,6 +21,14 @@ int MaxSlotId() {
 }  // namespace
 
 std::function<bool(int _index)> UserDataHelper::IsSlotHeld;
+
+namespace {
+// The grid that answers belongs to the scene a reset of the engine tears down.
+[[maybe_unused]] const bool g_resetHooked = [] {
+    engine::Engine::resetting().Subscribe([] { UserDataHelper::IsSlotHeld = nullptr; });
+    return true;
+}();
+}  // namespace
 
 int UserDataHelper::GetTopGunID() {
     const int top = MaxSlotId();

@@ -10,7 +10,7 @@ namespace engine::detail {
 
 void EnsureFrameStep() {
     static bool installed = [] {
-        Engine::Hook(FramePhase::Tweens).Subscribe([] {
+        Engine::Hook(FrameStep::Animation).Subscribe([] {
             float dt = Time::deltaTime();
             Animator::StepAll(dt);
             ParticleSystem::StepAll(dt);

@@ -1,4 +1,4 @@
-// UiFrameHooks: the interface's listeners of the frame loop's hooks.
+// UiFrameHooks: the interface's listeners of the frame loop's steps.
 #include "engine/ui/detail/ui_frame_hooks.h"
 
 #include "engine/time/engine.h"
@@ -8,27 +8,14 @@
 
 namespace engine::detail {
 
-namespace {
-Event<>::Connection g_inputConnection = 0;
-
-void ProcessEvents() {
-    if (EventSystem* es = EventSystem::current()) es->Process(PointerInput::Read());
-}
-}  // namespace
-
 void UiFrameHooks::EnsureInstalled() {
     static bool installed = false;
     if (installed) return;
     installed = true;
-    g_inputConnection = Engine::Hook(FramePhase::Input).Subscribe(ProcessEvents);
-    Engine::Hook(FramePhase::Render).Subscribe([] { Canvas::UpdateCanvases(); });
-}
-
-void UiFrameHooks::MoveEventsToEndOfInput() {
-    EnsureInstalled();
-    Event<>& input = Engine::Hook(FramePhase::Input);
-    input.Unsubscribe(g_inputConnection);
-    g_inputConnection = input.Subscribe(ProcessEvents);
+    Engine::Hook(FrameStep::PointerEvents).Subscribe([] {
+        if (EventSystem* es = EventSystem::current()) es->Process(PointerInput::Read());
+    });
+    Engine::Hook(FrameStep::CanvasLayout).Subscribe([] { Canvas::UpdateCanvases(); });
 }
 
 }  // namespace engine::detail

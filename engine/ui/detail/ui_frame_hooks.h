@@ -1,16 +1,15 @@
-// UiFrameHooks: plugs the interface into the frame loop. The event system runs in the input step,
-// after the other input listeners (the window's event pump, the test harness's queued input), so
-// it sees this frame's presses: each enabled event system moves it to the end of the step.
-// Canvases are fitted and laid out in the render step, headless too.
+// UiFrameHooks: plugs the interface into the frame loop at its two steps (engine.h): the event
+// system reads the pointer at FrameStep::PointerEvents, after the window's events and the queued
+// input of the same step, so it sees this frame's presses; canvases are fitted and laid out at
+// FrameStep::CanvasLayout, before the window draws, headless too.
 #pragma once
 
 namespace engine::detail {
 
 class UiFrameHooks {
   public:
+    // Subscribes both steps once; the first canvas or event system calls it.
     static void EnsureInstalled();
-    // Puts the event system's listener last among the input listeners.
-    static void MoveEventsToEndOfInput();
 };
 
 }  // namespace engine::detail

@@ -1,14 +1,23 @@
 // The frame: Time readings (cap, scale, unscaled), fixed steps following scaled time, and the
-// fixed order of one frame's steps.
+// fixed order of one frame's steps, whoever subscribes to them first.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/platform/input.h"
+#include "engine/platform/screen.h"
 #include "engine/testing/harness.h"
 #include "engine/time/engine.h"
 #include "engine/time/time.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/horizontal_layout_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_rebuilder.h"
+#include "engine/ui/rect_transform.h"
 
 using engine::GameObject;
 using engine::Ref;
@@ -138,4 +147,89 @@ TEST(Frame, StepsRunInTheFixedOrder) {
     for (std::size_t i = 0; i < hooks.size(); ++i) {
         Engine::Hook(phases[i].first).Unsubscribe(hooks[i]);
     }
+}
+
+TEST(Frame, EveryStepRunsAtItsPlaceWhateverTheOrderOfSubscription) {
+    Journal j;
+    Harness h;
+    Ref<Stepper> s;
+    h.LoadScene([&] { s = GameObject::Create("s")->AddComponent<Stepper>(&j); });
+    h.Step();  // Start
+    using engine::Engine;
+    using engine::FramePhase;
+    using engine::FrameStep;
+    // Every step in the order of the header; a phase's last step is the phase's own hook.
+    const std::pair<engine::Event<>*, const char*> steps[] = {
+        {&Engine::Hook(FrameStep::WindowEvents), "window events"},
+        {&Engine::Hook(FrameStep::QueuedInput), "queued input"},
+        {&Engine::Hook(FrameStep::PointerEvents), "pointer events"},
+        {&Engine::Hook(FramePhase::Input), "input"},
+        {&Engine::Hook(FrameStep::BridgeMessages), "bridge messages"},
+        {&Engine::Hook(FramePhase::NativeMessages), "native"},
+        {&Engine::Hook(FrameStep::Rigidbodies), "rigidbodies"},
+        {&Engine::Hook(FramePhase::Physics), "physics"},
+        {&Engine::Hook(FrameStep::RunningTweens), "running tweens"},
+        {&Engine::Hook(FrameStep::Animation), "animation"},
+        {&Engine::Hook(FramePhase::Tweens), "tweens"},
+        {&Engine::Hook(FrameStep::CanvasLayout), "canvas layout"},
+        {&Engine::Hook(FrameStep::WindowDraw), "window draw"},
+        {&Engine::Hook(FramePhase::Render), "render"},
+        {&Engine::Hook(FrameStep::SoundVoices), "sound voices"},
+        {&Engine::Hook(FramePhase::Audio), "audio"},
+    };
+    std::vector<engine::ScopedConnection> hooks;
+    for (auto it = std::rbegin(steps); it != std::rend(steps); ++it) {
+        std::string name = it->second;
+        hooks.push_back(it->first->Connect([&j, name] { j.push_back(name); }));
+    }
+    j.clear();
+    h.StepWith(0.02, 1);
+    EXPECT_EQ(j, (Journal{"window events", "queued input", "pointer events", "input",
+                          "bridge messages", "native", "FixedUpdate", "rigidbodies", "physics",
+                          "Update", "running tweens", "animation", "tweens", "LateUpdate",
+                          "canvas layout", "window draw", "render", "sound voices", "audio"}));
+}
+
+// The window's hooks stand in for a desktop shell made before the interface is first used and
+// for an input source added after the event system is up: neither order changes the frame.
+TEST(Frame, TheInterfaceStepsKeepTheirPlaceWhicheverPartComesFirst) {
+    using engine::Engine;
+    using engine::FrameStep;
+    Harness h;
+    int leftToLayOut = -1;
+    engine::ScopedConnection draw = Engine::Hook(FrameStep::WindowDraw).Connect([&] {
+        leftToLayOut = engine::Canvas::UpdateCanvases();
+    });
+    int clicks = 0;
+    engine::RectTransform* button = nullptr;
+    h.LoadScene([&] {
+        Ref<GameObject> canvas = GameObject::Create<engine::RectTransform>("Canvas");
+        canvas->AddComponent<engine::Canvas>();
+        Ref<GameObject> go =
+            GameObject::Create<engine::RectTransform>("Button", canvas->transform());
+        button = engine::RectTransform::From(go->transform());
+        button->SetSizeDelta({200, 200});
+        go->AddComponent<engine::Image>();
+        go->AddComponent<engine::Button>()->onClick.Subscribe([&clicks] { ++clicks; });
+        // A layout of its own, so that resizing the button is laid out.
+        go->AddComponent<engine::HorizontalLayoutGroup>();
+        GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    });
+    h.Step();
+    const engine::Vector2 centre(static_cast<float>(engine::Screen::width()) / 2.0f,
+                                 static_cast<float>(engine::Screen::height()) / 2.0f);
+    bool tap = false;
+    engine::ScopedConnection pump = Engine::Hook(FrameStep::WindowEvents).Connect([&] {
+        if (!tap) return;
+        engine::Input::InjectPress(centre);
+        engine::Input::InjectRelease(centre);
+    });
+
+    button->SetSizeDelta({300, 300});
+    tap = true;
+    const long long rebuilt = engine::LayoutRebuilder::rebuildCount();
+    h.Step();
+    EXPECT_GT(engine::LayoutRebuilder::rebuildCount(), rebuilt) << "the resize was laid out";
+    EXPECT_EQ(leftToLayOut, 0) << "the layout step ran before the window drew";
+    EXPECT_EQ(clicks, 1) << "the event system read this frame's press and release";
 }

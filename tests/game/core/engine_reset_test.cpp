@@ -11,15 +11,19 @@
 #include "engine/log/debug.h"
 #include "engine/platform/application.h"
 #include "engine/platform/screen.h"
+#include "engine/scene3d/particle_system.h"
 #include "engine/storage/prefs.h"
 #include "engine/testing/harness.h"
 #include "engine/time/engine.h"
+#include "engine/time/random.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/big_number.h"
 #include "game/core/cfg.h"
 #include "game/core/game_manager.h"
+#include "game/core/localization_manager.h"
 #include "game/core/user_data.h"
+#include "game/core/user_data_helper.h"
 #include "game/economy/panels/main_screen_links.h"
 #include "game/services/ad_manager_settings.h"
 #include "game/services/debug_to_screen.h"
@@ -44,6 +48,22 @@ TEST(EngineResetTest, EveryKindOfProcessWideStateIsAsNewAfterOneReset) {
     engine::Debug::SetEchoToStderr(false);
     const int freshFrameRate = engine::Application::targetFrameRate();
     int linkCalls = 0;
+    // The first particle of a new system, which its seed sets; the harness has just reset the
+    // engine, so the first one made now shows what a fresh program makes.
+    const auto firstParticle = [] {
+        auto sparks = GameObject::Create("Sparks")->AddComponent<engine::ParticleSystem>();
+        sparks->main().burstCount = 1;
+        sparks->main().rateOverTime = 0.0f;
+        engine::ParticleSystem::StepAll(0.01f);
+        return sparks->particles().empty() ? engine::Vector3()
+                                           : sparks->particles().front().velocity;
+    };
+    const engine::Vector3 freshParticle = firstParticle();
+    const auto draws = [] {
+        std::vector<int> numbers;
+        for (int i = 0; i < 4; ++i) numbers.push_back(engine::Random::Range(0, 1000000));
+        return numbers;
+    };
 
     const std::vector<Case> cases = {
         {"the panel flag", [] { UIMain::IsShowPanel = true; }, [] { return !UIMain::IsShowPanel; }},
@@ -101,6 +121,25 @@ TEST(EngineResetTest, EveryKindOfProcessWideStateIsAsNewAfterOneReset) {
          [] { return !engine::Engine::quitRequested(); }},
         {"the frame rate asked for", [] { engine::Application::SetTargetFrameRate(25); },
          [freshFrameRate] { return engine::Application::targetFrameRate() == freshFrameRate; }},
+        {"the cells the grid holds", [] { UserDataHelper::IsSlotHeld = [](int) { return true; }; },
+         [] { return !UserDataHelper::IsSlotHeld; }},
+        {"the language", [] { LocalizationManager::Instance().Init(Localization::CHS); },
+         [] {
+             const LocalizationManager& texts = LocalizationManager::Instance();
+             return texts.Current() == Localization::ENG && !texts.GetText("UI_秒");
+         }},
+        {"the random sequence",
+         [] {
+             engine::Random::InitState(7);
+             (void)engine::Random::value();
+         },
+         [draws] {
+             const std::vector<int> drawn = draws();
+             engine::Random::InitState(engine::Random::kFreshSeed);
+             return drawn == draws();
+         }},
+        {"the particle seeds", [firstParticle] { (void)firstParticle(); },
+         [firstParticle, freshParticle] { return firstParticle() == freshParticle; }},
     };
 
     for (const Case& c : cases) {

@@ -4,7 +4,7 @@
 #include "game/core/game_config.h"
 #include "game/services/audio_manager_sources.h"
 #include "game/services/quillon_mobile_content.h"
-#include "services_fixture.h"
+#include "tests/game/services/services_fixture.h"
 
 namespace {
 
