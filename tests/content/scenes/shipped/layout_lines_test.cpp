@@ -38,18 +38,19 @@ struct LineCase {
     const char* name;
     Line line;
     Axis axis;
-    float gap;  // between neighbours, in screen pixels
+    float gap;     // between neighbours, in screen pixels
+    bool centred;  // the line's middle along its axis is its holder's middle
 };
 
 const LineCase kLines[] = {
-    {"BoostsColumn", Line::Boosts, Axis::Column, 15},
-    {"GridTopRow", Line::GridTopRow, Axis::Row, 20},
-    {"GridMiddleRow", Line::GridMiddleRow, Axis::Row, 20},
-    {"GridBottomRow", Line::GridBottomRow, Axis::Row, 20},
-    {"GridLeftColumn", Line::GridLeftColumn, Axis::Column, 40},
-    {"GridRightColumn", Line::GridRightColumn, Axis::Column, 40},
-    {"StoreRows", Line::StoreRows, Axis::Column, 14},
-    {"VictoryRewards", Line::VictoryRewards, Axis::Column, 10},
+    {"BoostsColumn", Line::Boosts, Axis::Column, 15, false},
+    {"GridTopRow", Line::GridTopRow, Axis::Row, 20, true},
+    {"GridMiddleRow", Line::GridMiddleRow, Axis::Row, 20, true},
+    {"GridBottomRow", Line::GridBottomRow, Axis::Row, 20, true},
+    {"GridLeftColumn", Line::GridLeftColumn, Axis::Column, 40, true},
+    {"GridRightColumn", Line::GridRightColumn, Axis::Column, 40, true},
+    {"StoreRows", Line::StoreRows, Axis::Column, 14, false},
+    {"VictoryRewards", Line::VictoryRewards, Axis::Column, 10, false},
 };
 
 void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
@@ -61,9 +62,18 @@ struct Parts {
 };
 
 // Reading order with the gap between neighbours (any gap of at least 0 for kAnyGap), aligned
-// across the line, each part inside the holder.
-void ExpectLine(const Parts& parts, Axis axis, float gap) {
+// across the line, each part inside the holder, and the whole line centred in it when asked.
+void ExpectLine(const Parts& parts, Axis axis, float gap, bool centred = false) {
     ASSERT_GE(parts.items.size(), 2u) << "a line of fewer than two parts";
+    if (centred) {
+        const ScreenRect& a = parts.items.front();
+        const ScreenRect& b = parts.items.back();
+        const ScreenRect& h = parts.holder;
+        if (axis == Axis::Row)
+            EXPECT_NEAR(a.xMin + b.xMax, h.xMin + h.xMax, 1.0f) << "not centred in its holder";
+        else
+            EXPECT_NEAR(a.yMax + b.yMin, h.yMin + h.yMax, 1.0f) << "not centred in its holder";
+    }
     for (std::size_t i = 0; i < parts.items.size(); ++i) {
         SCOPED_TRACE("part " + std::to_string(i));
         const ScreenRect& r = parts.items[i];
@@ -172,7 +182,7 @@ TEST_P(LayoutLineTest, TheLineKeepsItsOrderAndSpacing) {
     SCOPED_TRACE(c.name);
     LoadFullGrid();
     const Parts parts = Gather(c.line);
-    ExpectLine(parts, c.axis, c.gap);
+    ExpectLine(parts, c.axis, c.gap, c.centred);
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedLayouts, LayoutLineTest, ::testing::ValuesIn(kLines),
