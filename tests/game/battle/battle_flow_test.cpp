@@ -282,6 +282,9 @@ TEST_F(BattleTest, AQuitDuringAWalkStopsTheRigAndTheReturnSetsItDownAtTheFirstPo
     EXPECT_EQ(rigObject->transform()->position(), NodePosition(1000));
 }
 
+// Outside the fight a loss is dropped for good and a win waits for the arrival: a hostage lost
+// during a walk and a time-out under the pause fail nothing, not even later, while a last wave
+// cleared during the walk wins the stage as the rig arrives.
 TEST_F(BattleTest, LossesAndWinsCountOnlyWhileFighting) {
     Load();
     StartBattle(BattleType::Ordinary);
@@ -291,12 +294,23 @@ TEST_F(BattleTest, LossesAndWinsCountOnlyWhileFighting) {
     manager->GameOver(FailType::打到X靶);
     EXPECT_EQ(manager->gameStatus, GameState::moveing) << "a hostage lost during a walk";
     EXPECT_FALSE(Active(countdown));
+    manager->GamePause();
+    manager->GameOver(FailType::时间到了);
+    EXPECT_EQ(manager->gameStatus, GameState::pause) << "the time running out under the pause";
+    harness.Step();
+    EXPECT_FALSE(Active(countdown));
+    pause->m_CloseBtn->onClick.Invoke();
+    EXPECT_EQ(manager->gameStatus, GameState::moveing) << "the resume goes on with the walk";
+
     manager->LevelPass();
     EXPECT_EQ(manager->gameStatus, GameState::moveing) << "a last wave cleared during a walk";
     EXPECT_FALSE(Active(victory));
-    manager->GamePause();
-    manager->GameOver(FailType::时间到了);
-    EXPECT_EQ(manager->gameStatus, GameState::pause);
+    ASSERT_TRUE(StepUntil([&] { return !walk->moving; }, 2.0));
+    EXPECT_EQ(manager->gameStatus, GameState::victory) << "won on arrival";
+    EXPECT_TRUE(Active(victory));
+    EXPECT_EQ(UserData::Stage(), 2);
+    EXPECT_FALSE(Active(countdown)) << "the losses of the walk and the pause stay dropped";
+    EXPECT_FALSE(Active(failed));
 }
 
 TEST_F(BattleTest, AChallengeIsFoughtFromItsOwnPositionsAndPaysTheChallengeRow) {
