@@ -24,9 +24,9 @@
 #include "game/economy/slot_item.h"
 #include "game/economy/slot_layout_controller.h"
 #include "game/economy/top_panel.h"
+#include "game/main_screen/ui_main.h"
 #include "game/services/vibrate.h"
 #include "game/ui/effect.h"
-#include "game/ui/ui_main.h"
 
 namespace {
 

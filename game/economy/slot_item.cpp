@@ -20,10 +20,10 @@
 #include "game/data/config_table.h"
 #include "game/economy/slot_controller.h"
 #include "game/economy/top_panel.h"
+#include "game/main_screen/main_page.h"
+#include "game/main_screen/ui_main.h"
 #include "game/services/audio_manager.h"
 #include "game/ui/effect.h"
-#include "game/ui/main_page.h"
-#include "game/ui/ui_main.h"
 #include "game/ui/ui_utils.h"
 
 namespace {

@@ -18,10 +18,10 @@
 #include "game/core/localization_manager.h"
 #include "game/core/user_data.h"
 #include "game/data/config_table.h"
+#include "game/main_screen/profile/player_info.h"
+#include "game/main_screen/ui_main.h"
 #include "game/services/vibrate.h"
 #include "game/ui/base_panel.h"
-#include "game/ui/profile/player_info.h"
-#include "game/ui/ui_main.h"
 
 namespace {
 

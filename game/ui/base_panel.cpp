@@ -10,7 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
-#include "game/ui/ui_main.h"
+#include "game/main_screen/ui_main.h"
 
 using engine::Vector3;
 

@@ -9,8 +9,8 @@
 #include "engine/ui/text.h"
 #include "game/core/helper.h"
 #include "game/core/user_data.h"
-#include "game/economy/panels/main_screen_links.h"
-#include "game/ui/ui_main.h"
+#include "game/main_screen/ui_main.h"
+#include "game/ui/main_screen_links.h"
 
 void BuffItem::Start() {
     if (m_Button) clicked = m_Button->onClick.Connect([this] { OnButtonClick(); });

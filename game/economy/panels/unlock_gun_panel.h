@@ -8,8 +8,8 @@
 
 #include "engine/time/event.h"
 #include "engine/tween/sequence.h"
+#include "game/main_screen/ui_main.h"
 #include "game/ui/base_panel.h"
-#include "game/ui/ui_main.h"
 
 namespace engine {
 class AudioClip;

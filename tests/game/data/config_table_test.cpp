@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/log/debug.h"
-#include "game/data/config_table_helper.h"
+#include "game/core/config_table_helper.h"
 
 using engine::LogCapture;
 using engine::LogType;

@@ -10,9 +10,9 @@
 #include "engine/core/ref.h"
 #include "engine/platform/system_language.h"
 #include "engine/time/event.h"
-#include "game/battle/fail_type.h"
 #include "game/core/battle_type.h"
 #include "game/core/big_number.h"
+#include "game/core/fail_type.h"
 #include "game/core/localization_manager.h"
 
 namespace engine {

@@ -1,5 +1,5 @@
 // MainScreenLinks: the links to the main screen's controller and parts.
-#include "game/economy/panels/main_screen_links.h"
+#include "game/ui/main_screen_links.h"
 
 #include "engine/core/game_object.h"
 #include "engine/time/engine.h"
@@ -8,8 +8,8 @@
 #include "game/economy/slot_item.h"
 #include "game/economy/slot_type.h"
 #include "game/economy/top_panel.h"
-#include "game/ui/main_page.h"
-#include "game/ui/ui_main.h"
+#include "game/main_screen/main_page.h"
+#include "game/main_screen/ui_main.h"
 
 namespace {
 // A reset of the engine undoes whatever a run put in the links: they go to the main screen again.

@@ -1,6 +1,6 @@
 // UIMain: the start-up road, the switch between the idle screen and the battle, the level-up and
 // new-gun panels queued behind each other, and the routing of the battle's results.
-#include "game/ui/ui_main.h"
+#include "game/main_screen/ui_main.h"
 
 #include <charconv>
 #include <cstdint>
@@ -21,16 +21,16 @@
 #include "game/economy/panels/diamond_supply_panel.h"
 #include "game/economy/panels/gold_supply_panel.h"
 #include "game/economy/panels/gun_store_panel.h"
-#include "game/economy/panels/main_screen_links.h"
 #include "game/economy/panels/player_lv_up_panel.h"
 #include "game/economy/panels/unlock_gun_panel.h"
 #include "game/economy/slot_controller.h"
 #include "game/economy/top_panel.h"
+#include "game/main_screen/guide/guide_manager.h"
+#include "game/main_screen/main_page.h"
+#include "game/main_screen/profile/player_info.h"
 #include "game/services/audio_manager.h"
 #include "game/ui/base_panel.h"
-#include "game/ui/guide/guide_manager.h"
-#include "game/ui/main_page.h"
-#include "game/ui/profile/player_info.h"
+#include "game/ui/main_screen_links.h"
 #include "game/ui/tips_manager.h"
 
 namespace {
