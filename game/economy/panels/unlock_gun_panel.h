@@ -8,7 +8,6 @@
 
 #include "engine/time/event.h"
 #include "engine/tween/sequence.h"
-#include "game/main_screen/ui_main.h"
 #include "game/ui/base_panel.h"
 
 namespace engine {

@@ -10,7 +10,6 @@
 #include "game/core/user_data.h"
 #include "game/core/user_data_helper.h"
 #include "game/main_screen/guide/guide_mask.h"
-#include "game/main_screen/ui_main.h"
 #include "game/ui/main_screen_links.h"
 
 namespace {
