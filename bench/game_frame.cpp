@@ -26,8 +26,8 @@
 #include "game/battle/game_state.h"
 #include "game/battle/level_manager.h"
 #include "game/core/user_data.h"
-#include "game/ui/main_page.h"
-#include "game/ui/ui_main.h"
+#include "game/main_screen/main_page.h"
+#include "game/main_screen/ui_main.h"
 
 namespace {
 

@@ -32,10 +32,10 @@
 #include "game/economy/panels/gun_store_panel.h"
 #include "game/economy/panels/player_lv_up_panel.h"
 #include "game/economy/panels/unlock_gun_panel.h"
+#include "game/main_screen/profile/player_info.h"
+#include "game/main_screen/ui_main.h"
 #include "game/services/clip_sound_manager.h"
 #include "game/ui/canvas_scale.h"
-#include "game/ui/profile/player_info.h"
-#include "game/ui/ui_main.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "game/ui/guide/guide_manager.h"
-#include "game/ui/guide/guide_mask.h"
+#include "game/main_screen/guide/guide_manager.h"
+#include "game/main_screen/guide/guide_mask.h"
 #include "game/ui/tips_manager.h"
 
 namespace content::scene {

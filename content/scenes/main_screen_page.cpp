@@ -16,7 +16,7 @@
 #include "game/economy/panels/buff_item.h"
 #include "game/economy/slot_controller.h"
 #include "game/economy/slot_layout_controller.h"
-#include "game/ui/main_page.h"
+#include "game/main_screen/main_page.h"
 
 namespace content::scene {
 

@@ -9,7 +9,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
-#include "game/ui/profile/player_info.h"
+#include "game/main_screen/profile/player_info.h"
 
 namespace content::scene {
 

@@ -9,7 +9,7 @@
 #include "engine/time/event.h"
 #include "engine/time/routine.h"
 #include "game/core/battle_type.h"
-#include "game/ui/ui_main.h"
+#include "game/main_screen/ui_main.h"
 
 namespace engine {
 class AudioClip;

@@ -6,7 +6,7 @@
 
 #include "engine/time/event.h"
 #include "game/core/battle_type.h"
-#include "game/ui/ui_main.h"
+#include "game/main_screen/ui_main.h"
 
 // Connects `manager`'s handlers to the five events of `main`; the connections go into `out`,
 // which the manager keeps so that they end with it.

@@ -13,7 +13,7 @@
 #include "engine/tween/sequence.h"
 #include "game/core/battle_type.h"
 #include "game/core/big_number.h"
-#include "game/ui/ui_main.h"
+#include "game/main_screen/ui_main.h"
 
 namespace engine {
 class AudioClip;

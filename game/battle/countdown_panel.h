@@ -8,7 +8,7 @@
 #include "engine/core/ref.h"
 #include "engine/time/event.h"
 #include "engine/time/routine.h"
-#include "game/ui/ui_main.h"
+#include "game/main_screen/ui_main.h"
 
 namespace engine {
 class AudioClip;

@@ -10,11 +10,11 @@
 #include "engine/core/ref.h"
 #include "engine/time/event.h"
 #include "engine/time/routine.h"
-#include "game/battle/fail_type.h"
 #include "game/battle/game_state.h"
-#include "game/battle/level_config.h"
-#include "game/battle/wave_config.h"
 #include "game/core/battle_type.h"
+#include "game/core/fail_type.h"
+#include "game/data/level_config.h"
+#include "game/data/wave_config.h"
 
 namespace engine {
 class GameObject;

@@ -6,8 +6,8 @@
 #include "engine/ui/toggle.h"
 #include "game/core/cfg.h"
 #include "game/core/user_data.h"
+#include "game/main_screen/ui_main.h"
 #include "game/services/audio_manager.h"
-#include "game/ui/ui_main.h"
 
 void PausePanel::ChildStart() {
     if (m_CloseBtn) {

@@ -14,7 +14,7 @@
 #include "game/core/localization_text.h"
 #include "game/core/user_data.h"
 #include "game/economy/top_panel.h"
-#include "game/ui/ui_main.h"
+#include "game/main_screen/ui_main.h"
 
 void UIRandomPower::Start() {
     if (!m_Mask) return;

@@ -6,7 +6,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/rect_transform.h"
-#include "game/battle/level_config.h"
+#include "game/data/level_config.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/time/event.h"
-#include "game/battle/wave_config.h"
+#include "game/data/wave_config.h"
 
 class Target;
 

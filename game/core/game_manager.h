@@ -4,10 +4,10 @@
 
 #include <memory>
 
-#include "game/battle/level_config.h"
-#include "game/battle/wave_config.h"
 #include "game/core/battle_type.h"
 #include "game/core/game_config.h"
+#include "game/data/level_config.h"
+#include "game/data/wave_config.h"
 
 class GameManager {
   public:

@@ -11,8 +11,8 @@
 #include "engine/storage/prefs.h"
 #include "engine/time/engine.h"
 #include "game/core/cfg.h"
+#include "game/core/config_table_helper.h"
 #include "game/data/config_table.h"
-#include "game/data/config_table_helper.h"
 
 namespace {
 // The out-of-table values last told in the log, so that each is told once and not at every read.

@@ -26,7 +26,7 @@
 #include "game/economy/top_panel.h"
 #include "game/services/vibrate.h"
 #include "game/ui/effect.h"
-#include "game/ui/ui_main.h"
+#include "game/ui/main_screen_links.h"
 
 namespace {
 
@@ -229,7 +229,7 @@ void SlotController::OnEndDrag(engine::PointerEventData& eventData) {
     mRemoveImgTween.Complete();
     mRemoveImgTween.Pause();
     _SourceItem.Reset();
-    if (UIMain::Instance) UIMain::Instance->RefreshUI();
+    MainScreenLinks::Call(MainScreenLinks::RefreshUI);
 }
 
 SlotItem* SlotController::EndDragFindItem(engine::Vector2 _endPos,
@@ -325,17 +325,16 @@ void SlotController::Merge(SlotItem* _currentSlot, SlotItem* _targetSlot) {
         if (!target) return;
         target->SetGun(newId, target->Index, SlotType::Merge);
         engine::Vector3 levelPos;
-        if (UIMain::Instance && UIMain::Instance->m_TopPanel) {
-            const engine::Vector2 lv = UIMain::Instance->m_TopPanel->GetPlayerLvPos();
+        if (MainScreenLinks::GetPlayerLvPos) {
+            const engine::Vector2 lv = MainScreenLinks::GetPlayerLvPos();
             levelPos = {lv.x, lv.y, 0.0f};
         }
         self->ShowAddExpEffect(target->Icon()->transform()->position(), levelPos, [oldId] {
             UserData::Exp(UserData::Exp() + BigNumber(ConfigTable::枪械合成().Get(oldId).合成经验));
-            if (UIMain::Instance && UIMain::Instance->m_TopPanel)
-                UIMain::Instance->m_TopPanel->RefreshExpUI();
+            MainScreenLinks::Call(MainScreenLinks::RefreshExpUI);
         });
         Vibrate::Begin(10);
-        if (isNewGun && UIMain::Instance) UIMain::Instance->ShowUnlockGunPanel(newId);
+        if (isNewGun) MainScreenLinks::Call(MainScreenLinks::ShowUnlockGunPanel, newId);
     };
     if (!fly) {
         arrival();
@@ -373,7 +372,7 @@ engine::Image* SlotController::TakeFlyImg() {
 void SlotController::ShowAddExpEffect(engine::Vector3 _startPos, engine::Vector3 _endPos,
                                       std::function<void()> _callback) {
     // While a panel is open the experience is credited without its flight.
-    if (UIMain::IsShowPanel || !m_AddExpFlyEffect || !m_AddExpBombEffect) {
+    if (MainScreenLinks::IsShowPanel || !m_AddExpFlyEffect || !m_AddExpBombEffect) {
         if (_callback) _callback();
         return;
     }
@@ -417,7 +416,7 @@ void SlotController::Update() {
     }
     // The automatic merge waits while a gun is being dragged, so that it never merges away the
     // gun under the finger.
-    if (UserData::AutoMergeTime() >= 1 && !UIMain::IsShowPanel && !_Draging) {
+    if (UserData::AutoMergeTime() >= 1 && !MainScreenLinks::IsShowPanel && !_Draging) {
         mAutoMergeTime += dt;
         if (mAutoMergeTime > static_cast<float>(Cfg::AutoMergeTimeSpan)) {
             mAutoMergeTime = 0.0f;
@@ -510,7 +509,7 @@ void SlotController::AdGunSupplyBox() {
     UserData::Slots().Save();
     UserData::GunSupplyBoxNum(UserData::GunSupplyBoxNum() - 1);
     ItemSetGun(id, index, SlotType::Ad);
-    if (UIMain::Instance) UIMain::Instance->RefreshUI();
+    MainScreenLinks::Call(MainScreenLinks::RefreshUI);
 }
 
 void SlotController::FreeGun() {
@@ -521,12 +520,12 @@ void SlotController::FreeGun() {
     SaveSlot(index, id);
     UserData::Slots().Save();
     ItemSetGun(id, index, SlotType::Free);
-    if (UIMain::Instance) UIMain::Instance->RefreshUI();
+    MainScreenLinks::Call(MainScreenLinks::RefreshUI);
 }
 
 void SlotController::AutoMerge() {
     const auto [x, y] = GetMergeItemIndex();
     if (x == -1 || y == -1) return;
     Merge(_Items[static_cast<std::size_t>(x)], _Items[static_cast<std::size_t>(y)]);
-    if (UIMain::Instance) UIMain::Instance->RefreshUI();
+    MainScreenLinks::Call(MainScreenLinks::RefreshUI);
 }

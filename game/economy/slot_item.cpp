@@ -22,8 +22,7 @@
 #include "game/economy/top_panel.h"
 #include "game/services/audio_manager.h"
 #include "game/ui/effect.h"
-#include "game/ui/main_page.h"
-#include "game/ui/ui_main.h"
+#include "game/ui/main_screen_links.h"
 #include "game/ui/ui_utils.h"
 
 namespace {
@@ -102,9 +101,8 @@ void SlotItem::SetGun(int id, int index, SlotType _slotBoxType) {
     SetShown(m_Border, false);
     if (!tweensBuilt) {
         BuildTweens();
-    } else if (_tweenMergeTip.isPlaying() && UIMain::Instance &&
-               UIMain::Instance->m_SlotController) {
-        UIMain::Instance->m_SlotController->PauseAllMergeTip();
+    } else if (_tweenMergeTip.isPlaying()) {
+        MainScreenLinks::Call(MainScreenLinks::PauseAllMergeTip);
     }
     if (_slotBoxType == SlotType::Free || _slotBoxType == SlotType::Ad) {
         ShowBox(_slotBoxType);
@@ -148,7 +146,7 @@ void SlotItem::ShowNormal() {
 }
 
 void SlotItem::ShowMergeEffect() {
-    if (UIMain::IsShowPanel) return;
+    if (MainScreenLinks::IsShowPanel) return;
     AudioManager::Instance()->PlaySound(m_MergeSound, 1.0f, false);
     if (m_MergeEffect) m_MergeEffect->Play(1.0f);
 }
@@ -210,10 +208,8 @@ void SlotItem::Profit(bool _isShowTips) {
                              (BigNumber(profitTime) / static_cast<int>(kProfitPeriod));
     UserData::Gold(UserData::Gold() + amount);
     if (UserData::DoubleProfitTime() > 0) UserData::Gold(UserData::Gold() + amount);
-    if (UIMain* main = UIMain::Instance) {
-        if (main->m_TopPanel) main->m_TopPanel->RefreshGoldUI();
-        if (main->m_MainPage) main->m_MainPage->RefreshUI();
-    }
+    MainScreenLinks::Call(MainScreenLinks::RefreshGoldUI);
+    MainScreenLinks::Call(MainScreenLinks::RefreshMainPage);
     if (_isShowTips) ShowProfitTips(amount);
 }
 

@@ -19,9 +19,7 @@
 #include "game/core/user_data.h"
 #include "game/data/config_table.h"
 #include "game/services/vibrate.h"
-#include "game/ui/base_panel.h"
-#include "game/ui/profile/player_info.h"
-#include "game/ui/ui_main.h"
+#include "game/ui/main_screen_links.h"
 
 namespace {
 
@@ -79,10 +77,7 @@ engine::Vector2 TopPanel::GetPlayerLvPos() const {
     return {p.x, p.y};
 }
 
-void TopPanel::OnPlayerInfoBtnClick() {
-    if (UIMain::Instance && UIMain::Instance->m_PlayerInfo)
-        UIMain::Instance->m_PlayerInfo->Show({}, 0.6f, engine::Vector3::zero());
-}
+void TopPanel::OnPlayerInfoBtnClick() { MainScreenLinks::Call(MainScreenLinks::ShowPlayerInfo); }
 
 std::vector<engine::Ref<engine::GameObject>>& TopPanel::Flying(showType kind) {
     return kind == showType::Gold ? mGolds : mDiamonds;

@@ -10,7 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
-#include "game/ui/ui_main.h"
+#include "game/ui/main_screen_links.h"
 
 using engine::Vector3;
 
@@ -36,7 +36,7 @@ void BasePanel::SetShowing(bool value) {
     std::erase_if(panels,
                   [this](const engine::Ref<BasePanel>& panel) { return !panel || panel == this; });
     if (value) panels.emplace_back(this);
-    UIMain::IsShowPanel = !panels.empty();
+    MainScreenLinks::IsShowPanel = !panels.empty();
 }
 
 void BasePanel::OnDestroy() {

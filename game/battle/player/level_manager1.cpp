@@ -27,8 +27,8 @@
 #include "game/core/game_manager.h"
 #include "game/core/user_data.h"
 #include "game/data/config_table.h"
+#include "game/main_screen/ui_main.h"
 #include "game/services/audio_manager.h"
-#include "game/ui/ui_main.h"
 
 namespace {
 

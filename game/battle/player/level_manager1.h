@@ -11,10 +11,10 @@
 #include "engine/time/event.h"
 #include "engine/time/routine.h"
 #include "game/battle/game_state.h"
-#include "game/battle/level_config.h"
-#include "game/battle/wave_config.h"
 #include "game/core/battle_type.h"
-#include "game/ui/ui_main.h"
+#include "game/data/level_config.h"
+#include "game/data/wave_config.h"
+#include "game/main_screen/ui_main.h"
 
 namespace engine {
 class GameObject;

@@ -29,8 +29,8 @@
 #include "game/battle/player/gun_zjq_a.h"
 #include "game/core/game_manager.h"
 #include "game/data/config_table.h"
+#include "game/main_screen/ui_main.h"
 #include "game/services/utils.h"
-#include "game/ui/ui_main.h"
 
 namespace {
 

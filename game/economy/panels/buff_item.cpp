@@ -9,8 +9,7 @@
 #include "engine/ui/text.h"
 #include "game/core/helper.h"
 #include "game/core/user_data.h"
-#include "game/economy/panels/main_screen_links.h"
-#include "game/ui/ui_main.h"
+#include "game/ui/main_screen_links.h"
 
 void BuffItem::Start() {
     if (m_Button) clicked = m_Button->onClick.Connect([this] { OnButtonClick(); });
@@ -51,7 +50,7 @@ void BuffItem::Update() {
     switch (m_BuffItemType) {
         case BuffItemType::自动合成:
             // Automatic merging waits while a panel is open, and so does its time.
-            if (UserData::AutoMergeTime() > 0 && !UIMain::IsShowPanel)
+            if (UserData::AutoMergeTime() > 0 && !MainScreenLinks::IsShowPanel)
                 UserData::AutoMergeTime(UserData::AutoMergeTime() - elapsed);
             break;
         case BuffItemType::双倍收益:

@@ -4,9 +4,9 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "game/core/user_data.h"
-#include "game/economy/panels/main_screen_links.h"
 #include "game/economy/panels/panel_utils.h"
 #include "game/services/sdk_manager.h"
+#include "game/ui/main_screen_links.h"
 
 void BuffPanel::ChildStart() {
     if (m_AdBtn) connections.push_back(m_AdBtn->onClick.Connect([this] { OnAdBtnClick(); }));

@@ -11,12 +11,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/core/config_table_helper.h"
 #include "game/core/localization_manager.h"
 #include "game/core/user_data.h"
 #include "game/data/config_table.h"
-#include "game/data/config_table_helper.h"
-#include "game/economy/panels/main_screen_links.h"
 #include "game/services/audio_manager.h"
+#include "game/ui/main_screen_links.h"
 #include "game/ui/ui_utils.h"
 
 void ChangeFreeGunPanel::Start() {

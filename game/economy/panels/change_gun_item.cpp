@@ -9,9 +9,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/core/config_table_helper.h"
 #include "game/core/user_data_helper.h"
 #include "game/data/config_table.h"
-#include "game/data/config_table_helper.h"
 #include "game/economy/panels/change_gun_panel.h"
 #include "game/ui/ui_utils.h"
 

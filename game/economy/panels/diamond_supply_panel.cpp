@@ -7,8 +7,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/core/user_data.h"
-#include "game/economy/panels/main_screen_links.h"
 #include "game/economy/panels/panel_utils.h"
+#include "game/ui/main_screen_links.h"
 
 void DiamondSupplyPanel::ChildStart() {
     if (m_AdBtn) connections.push_back(m_AdBtn->onClick.Connect([this] { OnAdBtnClick(); }));

@@ -9,14 +9,14 @@
 #include "engine/ui/text.h"
 #include "game/core/big_number.h"
 #include "game/core/cfg.h"
+#include "game/core/config_table_helper.h"
 #include "game/core/localization_text.h"
 #include "game/core/user_data.h"
 #include "game/core/user_data_helper.h"
 #include "game/data/config_table.h"
-#include "game/data/config_table_helper.h"
-#include "game/economy/panels/main_screen_links.h"
 #include "game/economy/panels/panel_utils.h"
 #include "game/services/sdk_manager.h"
+#include "game/ui/main_screen_links.h"
 #include "game/ui/ui_utils.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "game/core/localization_manager.h"
 #include "game/core/user_data.h"
 #include "game/data/config_table.h"
-#include "game/economy/panels/main_screen_links.h"
 #include "game/services/sdk_manager.h"
+#include "game/ui/main_screen_links.h"
 #include "game/ui/tips_manager.h"
 
 std::string PanelUtils::GetText(std::string_view key) {

@@ -10,9 +10,9 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/core/user_data.h"
-#include "game/economy/panels/main_screen_links.h"
 #include "game/economy/panels/panel_utils.h"
 #include "game/services/audio_manager.h"
+#include "game/ui/main_screen_links.h"
 
 PlayerLvUpPanel::PlayerLvUpPanel() { RegisterInvokable("HidePanel", &PlayerLvUpPanel::HidePanel); }
 

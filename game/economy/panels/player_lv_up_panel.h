@@ -10,7 +10,6 @@
 #include "engine/tween/sequence.h"
 #include "game/core/big_number.h"
 #include "game/ui/base_panel.h"
-#include "game/ui/ui_main.h"
 
 namespace engine {
 class AudioClip;

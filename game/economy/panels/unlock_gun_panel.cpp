@@ -10,15 +10,15 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/core/big_number.h"
+#include "game/core/config_table_helper.h"
 #include "game/core/localization_text.h"
 #include "game/core/user_data.h"
 #include "game/data/config_table.h"
-#include "game/data/config_table_helper.h"
 #include "game/economy/panels/gun_attribute_item.h"
 #include "game/economy/panels/panel_utils.h"
 #include "game/services/audio_manager.h"
 #include "game/ui/effect.h"
-#include "game/ui/guide/guide_manager.h"
+#include "game/ui/main_screen_links.h"
 #include "game/ui/ui_utils.h"
 
 UnlockGunPanel::UnlockGunPanel() { RegisterInvokable("HidePanel", &UnlockGunPanel::HidePanel); }
@@ -120,5 +120,5 @@ void UnlockGunPanel::HidePanel() {
     // no tutorial hint to bring back then.
     if (!IsShowing()) return;
     Hide(0.3f);
-    if (UserData::Guide() == 4 && GuideManager::Instance) GuideManager::Instance->ShowGuide4();
+    if (UserData::Guide() == 4) MainScreenLinks::Call(MainScreenLinks::ShowGuide4);
 }

@@ -9,7 +9,6 @@
 #include "engine/time/event.h"
 #include "engine/tween/sequence.h"
 #include "game/ui/base_panel.h"
-#include "game/ui/ui_main.h"
 
 namespace engine {
 class AudioClip;

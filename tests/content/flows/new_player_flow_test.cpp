@@ -13,8 +13,8 @@
 #include "game/core/user_data_helper.h"
 #include "game/data/config_table.h"
 #include "game/economy/panels/unlock_gun_panel.h"
-#include "game/ui/guide/guide_manager.h"
-#include "game/ui/guide/guide_mask.h"
+#include "game/main_screen/guide/guide_manager.h"
+#include "game/main_screen/guide/guide_mask.h"
 
 namespace flows_test {
 namespace {

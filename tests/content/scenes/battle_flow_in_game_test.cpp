@@ -19,7 +19,7 @@
 #include "game/battle/gunner_walk.h"
 #include "game/battle/pause_panel.h"
 #include "game/battle/ui_wave_panel.h"
-#include "game/ui/main_page.h"
+#include "game/main_screen/main_page.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "game/battle/player/player_controller.h"
 #include "game/battle/target.h"
 #include "game/battle/waves.h"
-#include "game/ui/main_page.h"
+#include "game/main_screen/main_page.h"
 #include "game_scene_fixture.h"
 #include "target_at.h"
 

@@ -21,7 +21,7 @@
 #include "game/battle/target.h"
 #include "game/battle/wave_location_node.h"
 #include "game/battle/waves.h"
-#include "game/ui/main_page.h"
+#include "game/main_screen/main_page.h"
 
 namespace {
 

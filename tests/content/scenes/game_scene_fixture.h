@@ -38,9 +38,9 @@
 #include "game/economy/panels/unlock_gun_panel.h"
 #include "game/economy/slot_controller.h"
 #include "game/economy/slot_item.h"
+#include "game/main_screen/profile/player_info.h"
+#include "game/main_screen/ui_main.h"
 #include "game/ui/base_panel.h"
-#include "game/ui/profile/player_info.h"
-#include "game/ui/ui_main.h"
 
 namespace gamescene_test {
 

@@ -13,7 +13,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_renderer.h"
-#include "game/ui/main_page.h"
+#include "game/main_screen/main_page.h"
 #include "tests/content/scenes/game_scene_fixture.h"
 
 namespace gamescene_test {

@@ -23,8 +23,8 @@
 #include "game/battle/player/reload_cursor.h"
 #include "game/battle/target.h"
 #include "game/battle/waves.h"
+#include "game/main_screen/main_page.h"
 #include "game/services/audio_manager.h"
-#include "game/ui/main_page.h"
 #include "game_scene_fixture.h"
 #include "target_at.h"
 

@@ -7,7 +7,7 @@
 #include "game/economy/panels/change_gun_panel.h"
 #include "game/economy/panels/gun_store_item.h"
 #include "game/economy/panels/panel_utils.h"
-#include "game/ui/main_page.h"
+#include "game/main_screen/main_page.h"
 #include "game/ui/ui_warp_content.h"
 #include "game/ui/ui_warp_content_item.h"
 #include "tests/content/scenes/game_scene_fixture.h"

@@ -9,11 +9,11 @@
 #include "engine/ui/image.h"
 #include "game/battle/battle_failed_panel.h"
 #include "game/battle/countdown_panel.h"
-#include "game/battle/fail_type.h"
 #include "game/battle/level_manager.h"
 #include "game/battle/player/cross_hair.h"
 #include "game/battle/player/player_controller.h"
-#include "game/ui/main_page.h"
+#include "game/core/fail_type.h"
+#include "game/main_screen/main_page.h"
 #include "tests/content/scenes/game_scene_fixture.h"
 
 namespace gamescene_test {

@@ -11,8 +11,8 @@
 #include "engine/platform/input.h"
 #include "engine/testing/harness.h"
 #include "game/core/user_data.h"
+#include "game/main_screen/ui_main.h"
 #include "game/services/audio_manager.h"
-#include "game/ui/ui_main.h"
 #include "game_scene_fixture.h"
 
 namespace {

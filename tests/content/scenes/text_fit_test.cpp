@@ -18,11 +18,11 @@
 #include "engine/ui/text.h"
 #include "engine/ui/text_generator.h"
 #include "game/battle/battle_victory_panel.h"
-#include "game/battle/fail_type.h"
 #include "game/battle/ui_random_power.h"
 #include "game/core/battle_type.h"
 #include "game/core/big_number.h"
-#include "game/ui/main_page.h"
+#include "game/core/fail_type.h"
+#include "game/main_screen/main_page.h"
 #include "game/ui/tips_manager.h"
 #include "tests/content/scenes/game_scene_fixture.h"
 

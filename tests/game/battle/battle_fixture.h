@@ -57,8 +57,8 @@
 #include "game/core/localization_manager.h"
 #include "game/core/user_data.h"
 #include "game/economy/top_panel.h"
+#include "game/main_screen/ui_main.h"
 #include "game/services/audio_manager.h"
-#include "game/ui/ui_main.h"
 
 namespace battletest {
 

@@ -24,12 +24,12 @@
 #include "game/core/localization_manager.h"
 #include "game/core/user_data.h"
 #include "game/core/user_data_helper.h"
-#include "game/economy/panels/main_screen_links.h"
+#include "game/main_screen/ui_main.h"
 #include "game/services/ad_manager_settings.h"
 #include "game/services/debug_to_screen.h"
 #include "game/services/sdk_manager.h"
+#include "game/ui/main_screen_links.h"
 #include "game/ui/tween_path.h"
-#include "game/ui/ui_main.h"
 
 namespace {
 

@@ -62,21 +62,3 @@ TEST_F(GameManagerTest, CreationWithoutTheSettingsAssetLogsAndCarriesOn) {
     EXPECT_EQ(wave.targets, (std::vector<std::string>{"301", "1101", "301", "301", "301", "301",
                                                       "301", "301", "301"}));
 }
-
-TEST(BattleRecordsTest, TextColumnsThatAreNotNumbersReadAsZero) {
-    关卡Data row;
-    row.ID = 5;
-    row.波次 = "10";
-    row.波次2 = "x";
-    row.波次3 = "";
-    row.波次4 = "30";
-    row.波次5 = "0";
-    EXPECT_EQ(LevelConfig::FromRow(row).waveIds, (std::vector<int>{10, 0, 0, 30, 0}));
-
-    波次Data wave;
-    wave.预置体 = "7a";
-    wave.目标列表 = "1,,2";
-    const WaveConfig config = WaveConfig::FromRow(wave);
-    EXPECT_EQ(config.waveLocationId, 0);
-    EXPECT_EQ(config.targets, (std::vector<std::string>{"1", "", "2"}));
-}

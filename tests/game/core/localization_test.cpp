@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "engine/log/debug.h"
+#include "game/core/config_table_helper.h"
 #include "game/core/localization_manager.h"
 #include "game/core/localization_text.h"
 #include "game/data/config_table.h"
-#include "game/data/config_table_helper.h"
 
 using engine::LogCapture;
 using engine::LogType;

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "engine/log/debug.h"
-#include "game/data/config_table_helper.h"
 
 using engine::LogCapture;
 using engine::LogType;
@@ -154,14 +153,6 @@ TEST(ConfigTable, AbsentKeyLogsAnErrorAndAnswersAnEmptyRow) {
     EXPECT_EQ(ConfigTable::枪械数值().Get(25).PName, "Gun_m82a1");
     EXPECT_EQ(capture.Count(LogType::Error), 3u);
     engine::Debug::SetEchoToStderr(true);
-}
-
-TEST(ConfigTableHelper, GunIdsByLevelAndLastGun) {
-    EXPECT_EQ(ConfigTableHelper::GetGunIdByLv(7), 7);
-    EXPECT_EQ(ConfigTableHelper::GetGunIdByLv(1), 1);
-    EXPECT_EQ(ConfigTableHelper::GetGunIdByLv(26), 0);
-    EXPECT_EQ(ConfigTableHelper::GetGunIdByLv(0), 0);
-    EXPECT_EQ(ConfigTableHelper::GetGunMaxId(), 25);
 }
 
 // Every wave a level names exists, but for the one known gap: the fifth wave of challenge 1008.

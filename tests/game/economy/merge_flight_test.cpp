@@ -16,7 +16,7 @@
 #include "engine/ui/image.h"
 #include "game/core/big_number.h"
 #include "game/data/config_table.h"
-#include "game/ui/main_page.h"
+#include "game/main_screen/main_page.h"
 #include "game/ui/ui_utils.h"
 #include "tests/content/scenes/game_scene_fixture.h"
 

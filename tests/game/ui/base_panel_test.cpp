@@ -11,7 +11,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
-#include "game/ui/ui_main.h"
+#include "game/main_screen/ui_main.h"
 #include "tests/engine/ui/ui_test_support.h"
 
 using engine::Button;

@@ -8,7 +8,7 @@
 #include "game/core/big_number.h"
 #include "game/core/user_data.h"
 #include "game/economy/panels/buff_item.h"
-#include "game/ui/main_page.h"
+#include "game/main_screen/main_page.h"
 #include "tests/content/scenes/shipped/shipped_scene_fixture.h"
 
 namespace shipped_test {

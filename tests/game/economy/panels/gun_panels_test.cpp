@@ -192,6 +192,8 @@ TEST_F(GunPanelsTest, TheNewGunAdvertisementPaysTheGunsDiamondsOnceAndClosesTheP
 }
 
 TEST_F(GunPanelsTest, ClosingTheNewGunPanelAtStepFourShowsThatStepsHint) {
+    // The panel reaches the tutorial through the main screen's links.
+    UIMain::FillMainScreenLinks();
     GuideManager* guide = MakeGuide();
     ASSERT_FALSE(Shown(guide));
     for (int step : {3, 5, 4}) {

@@ -19,7 +19,7 @@ class WiringTest : public PanelsTest {
   protected:
     void SetUp() override {
         PanelsTest::SetUp();
-        MainScreenLinks::UseMainScreen();
+        UIMain::FillMainScreenLinks();
     }
 
     // The controller with the panels of this folder; its start step runs on the first frame.

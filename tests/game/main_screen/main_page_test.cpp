@@ -1,6 +1,6 @@
 // MainPage: the supply box and store cool-down timers, the supply box odds, the quick buy and its
 // offer, the challenge button, the start button and the tutorial step, and the page's labels.
-#include "game/ui/main_page.h"
+#include "game/main_screen/main_page.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // MainPage: the idle page's refresh, its two countdowns (store advertisement cool-down and the
 // supply box), the quick buy and the battle starts.
-#include "game/ui/main_page.h"
+#include "game/main_screen/main_page.h"
 
 #include <algorithm>
 #include <string>
@@ -13,20 +13,20 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/core/cfg.h"
+#include "game/core/config_table_helper.h"
 #include "game/core/helper.h"
 #include "game/core/localization_manager.h"
 #include "game/core/user_data.h"
 #include "game/core/user_data_helper.h"
 #include "game/data/config_table.h"
-#include "game/data/config_table_helper.h"
 #include "game/economy/panels/gun_store_panel.h"
 #include "game/economy/slot_controller.h"
 #include "game/economy/slot_type.h"
+#include "game/main_screen/profile/player_info.h"
+#include "game/main_screen/ui_main.h"
 #include "game/services/sdk_manager.h"
 #include "game/ui/base_panel.h"
-#include "game/ui/profile/player_info.h"
 #include "game/ui/tips_manager.h"
-#include "game/ui/ui_main.h"
 #include "game/ui/ui_utils.h"
 
 namespace {

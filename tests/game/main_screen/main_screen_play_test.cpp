@@ -15,10 +15,10 @@
 #include "game/core/big_number.h"
 #include "game/data/config_table.h"
 #include "game/economy/panels/buff_item.h"
+#include "game/main_screen/main_page.h"
 #include "game/services/ad_manager_settings.h"
 #include "game/services/quillon_mobile_android.h"
 #include "game/services/sdk_manager.h"
-#include "game/ui/main_page.h"
 #include "tests/content/scenes/game_scene_fixture.h"
 
 namespace gamescene_test {

@@ -1,7 +1,7 @@
 // UIMain: the start-up road for a new and a returning player, the language, the daily reset of the
 // free challenges, the tutorial routing, the return from a battle, the result routing and the
 // level-up and new-gun panels queued behind each other.
-#include "game/ui/ui_main.h"
+#include "game/main_screen/ui_main.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // GuideManager: the tutorial's steps, their conditions and the hand's animations.
-#include "game/ui/guide/guide_manager.h"
+#include "game/main_screen/guide/guide_manager.h"
 
 #include <utility>
 
@@ -9,9 +9,8 @@
 #include "engine/ui/rect_transform.h"
 #include "game/core/user_data.h"
 #include "game/core/user_data_helper.h"
-#include "game/economy/panels/main_screen_links.h"
-#include "game/ui/guide/guide_mask.h"
-#include "game/ui/ui_main.h"
+#include "game/main_screen/guide/guide_mask.h"
+#include "game/ui/main_screen_links.h"
 
 namespace {
 // The handle would outlive the scene a reset of the engine tears down.

@@ -6,8 +6,8 @@
 #include "engine/render/texture2d.h"
 #include "engine/time/time.h"
 #include "engine/ui/ui_renderer.h"
-#include "game/ui/guide/guide_manager.h"
-#include "game/ui/guide/guide_mask.h"
+#include "game/main_screen/guide/guide_manager.h"
+#include "game/main_screen/guide/guide_mask.h"
 #include "tests/game/economy/panels/panels_fixture.h"
 
 namespace panelstest {

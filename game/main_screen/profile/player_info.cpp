@@ -1,5 +1,5 @@
 // PlayerInfo: filling the profile and the three switches.
-#include "game/ui/profile/player_info.h"
+#include "game/main_screen/profile/player_info.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 // UIMain: the start-up road, the switch between the idle screen and the battle, the level-up and
 // new-gun panels queued behind each other, and the routing of the battle's results.
-#include "game/ui/ui_main.h"
+#include "game/main_screen/ui_main.h"
 
 #include <charconv>
 #include <cstdint>
@@ -21,25 +21,25 @@
 #include "game/economy/panels/diamond_supply_panel.h"
 #include "game/economy/panels/gold_supply_panel.h"
 #include "game/economy/panels/gun_store_panel.h"
-#include "game/economy/panels/main_screen_links.h"
 #include "game/economy/panels/player_lv_up_panel.h"
 #include "game/economy/panels/unlock_gun_panel.h"
 #include "game/economy/slot_controller.h"
+#include "game/economy/slot_item.h"
+#include "game/economy/slot_type.h"
 #include "game/economy/top_panel.h"
+#include "game/main_screen/guide/guide_manager.h"
+#include "game/main_screen/main_page.h"
+#include "game/main_screen/profile/player_info.h"
 #include "game/services/audio_manager.h"
 #include "game/ui/base_panel.h"
-#include "game/ui/guide/guide_manager.h"
-#include "game/ui/main_page.h"
-#include "game/ui/profile/player_info.h"
+#include "game/ui/main_screen_links.h"
 #include "game/ui/tips_manager.h"
 
 namespace {
-// The handle and the panel flag would outlive the scene a reset of the engine tears down.
+// The handle would outlive the scene a reset of the engine tears down (the links and the panel
+// flag reset with MainScreenLinks).
 [[maybe_unused]] const bool g_resetHooked = [] {
-    engine::Engine::resetting().Subscribe([] {
-        UIMain::Instance.Reset();
-        UIMain::IsShowPanel = false;
-    });
+    engine::Engine::resetting().Subscribe([] { UIMain::Instance.Reset(); });
     return true;
 }();
 }  // namespace
@@ -56,6 +56,29 @@ Interface* PanelAs(engine::Component* panel) {
     return dynamic_cast<Interface*>(panel);
 }
 
+UIMain* Main() { return UIMain::Instance.get(); }
+TopPanel* Top() { return Main() ? Main()->mTopPanel() : nullptr; }
+SlotController* Slots() { return Main() ? Main()->mSlotController() : nullptr; }
+MainPage* Page() { return Main() ? Main()->mMainPage() : nullptr; }
+
+// A burst into the top bar; without one there is nothing to wait for, so the callback of a burst
+// that would have run it runs at once.
+void FlyInto(void (TopPanel::*burst)(engine::Vector3, int, std::function<void()>),
+             engine::Vector3 from, int count, std::function<void()> callback) {
+    if (TopPanel* top = Top()) {
+        (top->*burst)(from, count, std::move(callback));
+    } else if (count > 0 && callback) {
+        callback();
+    }
+}
+
+// The links point at the main screen from the start of the program, and again after each reset.
+[[maybe_unused]] const bool linked = [] {
+    MainScreenLinks::Refill = &UIMain::FillMainScreenLinks;
+    UIMain::FillMainScreenLinks();
+    return true;
+}();
+
 void HideAllTips() {
     if (TipsManager* tips = TipsManager::Instance) tips->HideAll();
 }
@@ -65,6 +88,8 @@ void SetObjectActive(engine::Component* component, bool active) {
 }
 
 }  // namespace
+
+bool& UIMain::IsShowPanel = MainScreenLinks::IsShowPanel;
 
 UIMain::UIMain() { RegisterInvokable("GameStart", &UIMain::GameStart); }
 
@@ -119,7 +144,81 @@ void UIMain::DailyReset() {
 void UIMain::FillMainScreenLinks() {
     // Every link goes through the controller of the moment, so a link called after the scene is
     // gone does nothing.
-    MainScreenLinks::UseMainScreen();
+    using Links = MainScreenLinks;
+    Links::RefreshUI = [] {
+        if (UIMain* m = Main()) m->RefreshUI();
+    };
+    Links::ShowProfitQuickenPanel = [] {
+        if (UIMain* m = Main()) m->ShowProfitQuickenPanel();
+    };
+    Links::ShowDoubleProfitPanel = [] {
+        if (UIMain* m = Main()) m->ShowDoubleProfitPanel();
+    };
+    Links::ShowAutoMergePanel = [] {
+        if (UIMain* m = Main()) m->ShowAutoMergePanel();
+    };
+    Links::ShowBlackMask = [] {
+        if (UIMain* m = Main()) m->ShowBlackMask();
+    };
+    Links::RaiseLeaveBattle = [] {
+        if (UIMain* m = Main()) m->LeaveBattleHandle.Invoke();
+    };
+    Links::ShowLevelUpPanel = [] {
+        if (UIMain* m = Main()) m->ShowLevelUpPanel();
+    };
+    Links::ShowUnlockGunPanel = [](int unlockId) {
+        if (UIMain* m = Main()) m->ShowUnlockGunPanel(unlockId);
+    };
+    Links::ShowPlayerInfo = [] {
+        if (UIMain* m = Main()) ShowPanel(m->m_PlayerInfo);
+    };
+    Links::ShowGuide4 = [] {
+        if (GuideManager* guide = GuideManager::Instance) guide->ShowGuide4();
+    };
+    Links::ShowAddGoldTween = [](engine::Vector3 from, int count, Links::Action callback) {
+        FlyInto(&TopPanel::ShowAddGoldTween, from, count, std::move(callback));
+    };
+    Links::ShowAddDiamondTween = [](engine::Vector3 from, int count, Links::Action callback) {
+        FlyInto(&TopPanel::ShowAddDiamondTween, from, count, std::move(callback));
+    };
+    Links::GetPlayerLvPos = [] { return Top() ? Top()->GetPlayerLvPos() : engine::Vector2(); };
+    Links::RefreshExpUI = [] {
+        if (TopPanel* top = Top()) top->RefreshExpUI();
+    };
+    Links::RefreshGoldUI = [] {
+        if (TopPanel* top = Top()) top->RefreshGoldUI();
+    };
+    Links::ItemSetGun = [](int id, int index) {
+        if (SlotController* slots = Slots()) slots->ItemSetGun(id, index, SlotType::None);
+    };
+    Links::PauseAllMergeTip = [] {
+        if (SlotController* slots = Slots()) slots->PauseAllMergeTip();
+    };
+    Links::SetGunID = [](int gunId) {
+        if (MainPage* page = Page()) page->SetGunID(gunId);
+    };
+    Links::RefreshMainPage = [] {
+        if (MainPage* page = Page()) page->RefreshUI();
+    };
+    Links::GetQuickBuyBtnRT = []() -> engine::RectTransform* {
+        return Page() ? Page()->GetQuickBuyBtnRT() : nullptr;
+    };
+    Links::GetGameStartBtnRT = []() -> engine::RectTransform* {
+        return Page() ? Page()->GetGameStartBtnRT() : nullptr;
+    };
+    Links::GetContainerRT = []() -> engine::RectTransform* {
+        return Slots() ? Slots()->GetContainerRT() : nullptr;
+    };
+    Links::GetMergeItemIndex = []() -> std::pair<int, int> {
+        return Slots() ? Slots()->GetMergeItemIndex() : std::pair<int, int>(-1, -1);
+    };
+    Links::GetSlotItem = [](int index) -> engine::Transform* {
+        SlotController* slots = Slots();
+        if (!slots || index < 0 || static_cast<std::size_t>(index) >= slots->Items().size())
+            return nullptr;
+        const engine::Ref<SlotItem>& item = slots->Items()[static_cast<std::size_t>(index)];
+        return item ? item->transform() : nullptr;
+    };
 }
 
 void UIMain::ShowGuide(int step) {

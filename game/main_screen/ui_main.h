@@ -10,10 +10,11 @@
 #include "engine/core/ref.h"
 #include "engine/platform/system_language.h"
 #include "engine/time/event.h"
-#include "game/battle/fail_type.h"
 #include "game/core/battle_type.h"
 #include "game/core/big_number.h"
+#include "game/core/fail_type.h"
 #include "game/core/localization_manager.h"
+#include "game/ui/main_screen_links.h"
 
 namespace engine {
 class AudioClip;
@@ -88,8 +89,9 @@ class UIMain : public engine::Component {
     // The controller of the game scene, recorded in its creation step.
     static inline engine::Ref<UIMain> Instance;
     // True while a modal panel is showing: set by every panel show, and cleared by a panel hide
-    // only when no other panel is still showing.
-    static inline bool IsShowPanel = false;
+    // only when no other panel is still showing. The panels below this screen set and read it as
+    // MainScreenLinks::IsShowPanel.
+    static bool& IsShowPanel;
 
     // Kind of the current or last battle started from the main page.
     BattleType mBattleType = BattleType::Ordinary;
@@ -157,6 +159,9 @@ class UIMain : public engine::Component {
     // The language of the texts for the device's language: simplified Chinese for a simplified
     // device, traditional Chinese for a traditional or plain Chinese one, English otherwise.
     static Localization LanguageFor(engine::SystemLanguage systemLanguage);
+    // Gives the panels, the grid, the top bar and the tutorial their ways back to this screen:
+    // points every link of MainScreenLinks at the controller of the moment and its parts.
+    static void FillMainScreenLinks();
 
   protected:
     void Awake() override;
@@ -171,6 +176,4 @@ class UIMain : public engine::Component {
     static void DailyReset();
     // Starts tutorial step 2, 3 or 4 (each only when the saved step equals it).
     static void ShowGuide(int step);
-    // Gives the panels and the tutorial their ways back to this screen.
-    static void FillMainScreenLinks();
 };

@@ -1,5 +1,5 @@
 // GuideMask: the hole's geometry, its mesh and the touch filter.
-#include "game/ui/guide/guide_mask.h"
+#include "game/main_screen/guide/guide_mask.h"
 
 #include "engine/core/game_object.h"
 #include "engine/ui/rect_transform.h"

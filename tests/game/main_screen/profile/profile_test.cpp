@@ -5,8 +5,8 @@
 
 #include "engine/storage/prefs.h"
 #include "engine/ui/toggle.h"
+#include "game/main_screen/profile/player_info.h"
 #include "game/services/audio_manager.h"
-#include "game/ui/profile/player_info.h"
 #include "tests/game/economy/panels/panels_fixture.h"
 
 namespace panelstest {

@@ -1,5 +1,5 @@
 // Gun-name and gun-id lookups over the gun merge table; see config_table_helper.h.
-#include "game/data/config_table_helper.h"
+#include "game/core/config_table_helper.h"
 
 #include "game/core/localization_manager.h"
 #include "game/data/config_table.h"

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "game/battle/wave_config.h"
 #include "game/data/config_table.h"
 #include "game/data/level_data.h"
 #include "game/data/table_enums.h"
+#include "game/data/wave_config.h"
 
 struct LevelConfig {
     int levelId = 0;
