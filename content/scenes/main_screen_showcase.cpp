@@ -36,20 +36,16 @@ engine::Rect ScreenRect(engine::RectTransform* rt) {
     return engine::Rect::MinMaxRect(x0, y0, x1, y1);
 }
 
-// The points of the gun's meshes in the gun's own space, at its own size.
+// The points of the gun's meshes in the gun's own space: at its own size whatever scale it stands
+// at now, since the gun's own scale is undone with the rest of its pose.
 std::vector<Vector3> Points(const Gun& gun) {
     std::vector<Vector3> points;
     engine::Transform* root = gun.transform();
-    const Vector3 scale = root->localScale();
     for (const engine::Ref<engine::MeshFilter>& filter :
          gun.GetComponentsInChildren<engine::MeshFilter>()) {
         if (!filter || !filter->mesh()) continue;
-        for (const Vector3& v : filter->mesh()->vertices) {
-            const Vector3 local =
-                root->InverseTransformPoint(filter->transform()->TransformPoint(v));
-            // Undo the scale the gun stands at now, so the fit starts from its own size.
-            points.push_back({local.x * scale.x, local.y * scale.y, local.z * scale.z});
-        }
+        for (const Vector3& v : filter->mesh()->vertices)
+            points.push_back(root->InverseTransformPoint(filter->transform()->TransformPoint(v)));
     }
     return points;
 }
