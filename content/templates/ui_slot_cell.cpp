@@ -14,7 +14,7 @@
 #include "engine/ui/horizontal_layout_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/shadow.h"
+#include "engine/ui/outline.h"
 #include "engine/ui/text.h"
 #include "game/economy/slot_item.h"
 #include "game/ui/effect.h"

@@ -1,6 +1,6 @@
-// Shadow and Outline: effects that a text on the same object draws behind its letters, in one
-// colour, so that it reads on any background. A shadow is one copy moved by its distance (x right,
-// y up, in the text's own units); an outline is four copies, moved diagonally by the distance.
+// Shadow: an effect that a text on the same object draws behind its letters, in one colour, so
+// that it reads on any background: one copy moved by its distance (x right, y up, in the text's
+// own units). Outline (outline.h) is the four-copy kind.
 #pragma once
 
 #include <vector>
@@ -30,14 +30,6 @@ class Shadow : public UIBehaviour {
     Color effectColor_ = Color(0, 0, 0, 0.5f);
     Vector2 effectDistance_ = Vector2(1, -1);
     bool useGraphicAlpha_ = true;
-};
-
-class Outline : public Shadow {
-  public:
-    std::vector<Vector2> Offsets() const override {
-        const Vector2 d = effectDistance();
-        return {{d.x, d.y}, {d.x, -d.y}, {-d.x, d.y}, {-d.x, -d.y}};
-    }
 };
 
 }  // namespace engine

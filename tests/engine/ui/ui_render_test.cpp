@@ -15,7 +15,7 @@
 #include "engine/ui/mask.h"
 #include "engine/ui/maskable_graphic.h"
 #include "engine/ui/rect_transform_utility.h"
-#include "engine/ui/shadow.h"
+#include "engine/ui/outline.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_renderer.h"
 #include "ui_test_support.h"
