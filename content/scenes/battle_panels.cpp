@@ -18,6 +18,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/horizontal_layout_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_element.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -214,12 +215,29 @@ Ref<UIRandomPower> BuildRoll(engine::Transform* parent) {
                              {72, kGold, engine::TextAnchor::MiddleCenter, true});
     roll->m_Tip2 = ui::Label("Tip2", rect, ui::kCentre, {}, {540, 120},
                              {72, kGold, engine::TextAnchor::MiddleCenter, true});
-    engine::RectTransform* results = ui::Place("Results", rect, ui::kCentre, {0, -70}, {740, 120});
+    // The result rows stand side by side, each as wide as its icon and amount, and the pair is
+    // centred: a stage that pays gold and diamonds shows both amounts in full.
+    engine::RectTransform* results = ui::Place("Results", rect, ui::kCentre, {0, -70}, {1040, 120});
     roll->m_LayoutGroup = results->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
-    roll->m_LayoutGroup->SetSpacing(30);
+    roll->m_LayoutGroup->SetSpacing(60);
+    roll->m_LayoutGroup->SetChildAlignment(engine::TextAnchor::MiddleCenter);
     roll->m_LayoutGroup->SetChildForceExpandWidth(false);
-    roll->m_LayoutGroup->SetChildControlWidth(false);
+    roll->m_LayoutGroup->SetChildControlWidth(true);
+    roll->m_LayoutGroup->SetChildControlHeight(false);
     const RewardRows rows = MakeRewardRows(results, 0, 0);
+    for (engine::RectTransform* row : {rows.gold, rows.diamond}) {
+        auto fit = row->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+        fit->SetSpacing(16);
+        fit->SetChildAlignment(engine::TextAnchor::MiddleLeft);
+        fit->SetChildForceExpandWidth(false);
+        fit->SetChildControlWidth(true);
+        fit->SetChildControlHeight(false);
+    }
+    for (engine::RectTransform* icon : {rows.goldIcon, rows.diamondIcon}) {
+        auto size = icon->gameObject()->AddComponent<engine::LayoutElement>();
+        size->SetMinWidth(100);
+        size->SetPreferredWidth(100);
+    }
     roll->m_GoldGroup = rows.gold;
     roll->m_DiamondGroup = rows.diamond;
     roll->m_GoldText = rows.goldText;

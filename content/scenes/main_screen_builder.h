@@ -33,6 +33,8 @@ class UnlockGunPanel;
 
 namespace content::scene {
 
+class ShowcaseFit;
+
 struct MainScreen {
     engine::Transform* canvas = nullptr;
 
@@ -42,6 +44,8 @@ struct MainScreen {
     engine::Ref<TipsManager> tips;
     engine::Ref<GuideManager> guide;
     engine::Ref<engine::Image> blackMask;
+    // Keeps the turntable gun clear of the controls that the builders hand it.
+    engine::Ref<ShowcaseFit> showcase;
 
     engine::Ref<PlayerInfo> playerInfo;
     engine::Ref<BuffPanel> profitQuicken;

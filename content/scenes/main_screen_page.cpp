@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/scenes/main_screen_builder.h"
+#include "content/scenes/main_screen_showcase.h"
 #include "content/templates/ui_templates.h"
 #include "content/templates/ui_widgets.h"
 #include "engine/core/game_object.h"
@@ -30,8 +31,8 @@ namespace {
 
 // One boost indicator: a button face with the boost's name while it does not run, and its time
 // bar with the minutes and seconds left while it runs.
-void BuildBuffItem(RectTransform* page, BuffItemType type, float y, UiColor color,
-                   const std::string& key) {
+RectTransform* BuildBuffItem(RectTransform* page, BuffItemType type, float y, UiColor color,
+                             const std::string& key) {
     ButtonParts face =
         MakeButton("BuffItem_" + key, page, kBottomLeft, {150, y}, {260, 100}, color);
     Ref<BuffItem> item = face.rect->gameObject()->AddComponent<BuffItem>();
@@ -51,6 +52,7 @@ void BuildBuffItem(RectTransform* page, BuffItemType type, float y, UiColor colo
     item->m_TimeLable = Label("TimeLable", group, kCentre, {0, 14}, {240, 50},
                               {.fontSize = 38, .color = kTextLight, .bold = true});
     group->gameObject()->SetActive(false);
+    return face.rect;
 }
 
 // The merge grid: the controller on a rectangle across the canvas, the cells' parent filling it.
@@ -81,11 +83,15 @@ void BuildMainPage(MainScreen& screen) {
              Color(0.13f, 0.2f, 0.35f, 0.45f));
 
     // Showcase: boosts on the left, settings and the supply box on the right, the gun's name.
-    BuildBuffItem(page, BuffItemType::加速5倍, 1920, UiColor::Orange, "UI_加速x5");
-    BuildBuffItem(page, BuffItemType::双倍收益, 1805, UiColor::Green, "UI_双倍收益");
-    BuildBuffItem(page, BuffItemType::自动合成, 1690, UiColor::Blue, "UI_自动合成");
+    // The turntable gun stays clear of each of them (and of the top bar, built later).
+    screen.showcase = page->gameObject()->AddComponent<ShowcaseFit>();
+    auto keepClear = [&screen](RectTransform* rt) { screen.showcase->keepClear.push_back(rt); };
+    keepClear(BuildBuffItem(page, BuffItemType::加速5倍, 1920, UiColor::Orange, "UI_加速x5"));
+    keepClear(BuildBuffItem(page, BuffItemType::双倍收益, 1805, UiColor::Green, "UI_双倍收益"));
+    keepClear(BuildBuffItem(page, BuffItemType::自动合成, 1690, UiColor::Blue, "UI_自动合成"));
 
     RectTransform* income = Place("IncomePlate", page, kBottomLeft, {180, 1565}, {330, 90});
+    keepClear(income);
     AddImage(income, UiArt::Rounded(), kPlate);
     Label("IncomeLabel", income, kLeft, {16, 0}, {180, 80},
           {.fontSize = 30,
@@ -100,10 +106,14 @@ void BuildMainPage(MainScreen& screen) {
                                  .bold = true},
                                 "", "", {1, 0.5f});
 
-    main->m_SettingBtn =
-        IconButton("SettingBtn", page, kBottomLeft, {1010, 1925}, {100, 100}, UiArt::Gear()).button;
+    ButtonParts setting =
+        IconButton("SettingBtn", page, kBottomLeft, {1010, 1925}, {100, 100}, UiArt::Gear());
+    main->m_SettingBtn = setting.button;
+    keepClear(setting.rect);
 
     RectTransform* supplyBox = Place("SupplyBox", page, kBottomLeft, {950, 1770}, {170, 170});
+    // The box comes and goes; the gun keeps its place clear even while it is hidden.
+    keepClear(supplyBox);
     main->m_SupplyBox = supplyBox->gameObject();
     ButtonParts boxButton =
         IconButton("SupplyBoxBtn", supplyBox, kCentre, {0, 10}, {150, 150}, UiArt::AdBox());
@@ -113,10 +123,12 @@ void BuildMainPage(MainScreen& screen) {
     main->m_SupplyBoxTime = Label("SupplyBoxTime", timePlate, kCentre, {0, 0}, {150, 50},
                                   {.fontSize = 34, .color = kTextLight, .bold = true});
 
-    main->m_ChangeGunBtn = MakeButton("ChangeGunBtn", page, kBottomLeft, {930, 1565}, {260, 100},
-                                      UiColor::Blue, "UI_枪械库", 38)
-                               .button;
+    ButtonParts armory = MakeButton("ChangeGunBtn", page, kBottomLeft, {930, 1565}, {260, 100},
+                                    UiColor::Blue, "UI_枪械库", 38);
+    main->m_ChangeGunBtn = armory.button;
+    keepClear(armory.rect);
     RectTransform* namePlate = Place("GunNamePlate", page, kBottomLeft, {540, 1475}, {560, 76});
+    keepClear(namePlate);
     AddImage(namePlate, UiArt::Rounded(), kPlate);
     main->m_GunName = Label("GunName", namePlate, kCentre, {0, 0}, {540, 70},
                             {.fontSize = 44, .color = kTextLight, .bold = true});

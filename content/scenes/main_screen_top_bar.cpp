@@ -2,6 +2,7 @@
 // the income per second, and diamonds. The reward bursts and the merge's experience flight end
 // here, so their icons live in the bar, above its labels.
 #include "content/scenes/main_screen_builder.h"
+#include "content/scenes/main_screen_showcase.h"
 #include "content/templates/ui_templates.h"
 #include "content/templates/ui_widgets.h"
 #include "engine/core/game_object.h"
@@ -22,6 +23,7 @@ using namespace ui;
 
 void BuildTopBar(MainScreen& screen) {
     RectTransform* bar = Place("TopPanel", screen.canvas, kTop, {0, -85}, {1080, 170});
+    if (screen.showcase) screen.showcase->keepClear.push_back(bar);
     Ref<TopPanel> top = bar->gameObject()->AddComponent<TopPanel>();
     screen.topPanel = top;
     AddImage(Fill("Back", bar), nullptr, Color(0.05f, 0.07f, 0.15f, 0.88f));

@@ -15,7 +15,11 @@ namespace engine {
 
 namespace {
 
-constexpr int kLatin = 0, kLatinBold = 1, kCjk = 2;
+constexpr int kLatin = 0, kLatinBold = 1, kCjk = 2, kCjkBold = 3;
+
+// Below this size even a real bold face closes the small counters of dense Chinese characters
+// (the boxes of 量 and 置 fill in), so smaller bold Chinese is set in the regular weight.
+constexpr int kCjkBoldMinSize = 42;
 
 // Fontconfig keeps its configuration until FcFini; the last library to go releases it, so leak
 // checks stay clean and a later library starts fontconfig again.
@@ -136,14 +140,27 @@ void FontLibrary::Load() {
     if (sources_.useCjk) {
         // 中 and 國: simplified and traditional Chinese both need the font.
         FoundFont cjk = pick(sources_.cjk, ":lang=zh-cn", {0x4E2D, 0x570B});
-        faces_[kCjk] = {cjk.file, cjk.index, true};
+        faces_[kCjk] = {cjk.file, cjk.index, false};
+        // Bold Chinese comes from a real bold face, at the sizes where its strokes stay apart.
+        // SDL_ttf's synthetic bold thickens strokes by a tenth of the size, which closes the
+        // narrow gaps of dense characters at every size (背 reads like 青), so without a bold
+        // face bold Chinese is set in the regular weight.
+        FoundFont cjkBold = sources_.cjk.empty() ? FindFont(":lang=zh-cn:weight=bold",
+                                                            {0x4E2D, 0x570B}, usedFontconfig_)
+                                                 : FoundFont{sources_.cjkBold, 0, FC_WEIGHT_BOLD};
+        if (!cjkBold.file.empty() && cjkBold.weight >= FC_WEIGHT_DEMIBOLD)
+            faces_[kCjkBold] = {cjkBold.file, cjkBold.index, false};
+        else
+            faces_[kCjkBold] = faces_[kCjk];
     }
     if (faces_[kCjk].file.empty())
         Debug::LogWarning(
             "Fonts: no CJK font found (install fonts-wqy-microhei); Chinese text cannot be shown");
     if (faces_[kLatin].file.empty()) {
         // The CJK font has Latin letters too.
-        faces_[kLatin] = faces_[kLatinBold] = faces_[kCjk];
+        faces_[kLatin] = faces_[kCjk];
+        faces_[kLatinBold] = faces_[kCjkBold];
+        if (faces_[kLatinBold].file == faces_[kLatin].file) faces_[kLatinBold].syntheticBold = true;
         if (faces_[kLatin].file.empty()) Debug::LogError("Fonts: no font found; text is not drawn");
     }
 }
@@ -181,14 +198,15 @@ TTF_Font* FontLibrary::Open(int face, int size, bool bold) {
     return font;
 }
 
-int FontLibrary::FaceFor(bool bold, bool cjk) const {
-    return cjk ? kCjk : (bold ? kLatinBold : kLatin);
+int FontLibrary::FaceFor(bool bold, bool cjk, int size) const {
+    if (cjk) return bold && size >= kCjkBoldMinSize ? kCjkBold : kCjk;
+    return bold ? kLatinBold : kLatin;
 }
 
 void FontLibrary::LineMetrics(const TextStyle& style, int& height, int& ascent, int& descent) {
     height = ascent = descent = 0;
     for (bool cjk : {false, true}) {
-        TTF_Font* font = Open(FaceFor(style.bold, cjk), style.size, style.bold);
+        TTF_Font* font = Open(FaceFor(style.bold, cjk, style.size), style.size, style.bold);
         if (!font) continue;
         ascent = std::max(ascent, TTF_FontAscent(font));
         descent = std::max(descent, -TTF_FontDescent(font));
@@ -205,8 +223,8 @@ std::vector<FontLibrary::Piece> FontLibrary::Split(std::string_view utf8, const 
         while (end > 0 && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) --end;
         utf8 = utf8.substr(0, end);
     }
-    TTF_Font* latin = Open(FaceFor(style.bold, false), style.size, style.bold);
-    TTF_Font* cjk = Open(FaceFor(style.bold, true), style.size, style.bold);
+    TTF_Font* latin = Open(FaceFor(style.bold, false, style.size), style.size, style.bold);
+    TTF_Font* cjk = Open(FaceFor(style.bold, true, style.size), style.size, style.bold);
     if (!latin && !cjk) return pieces;
     auto has = [](TTF_Font* font, std::uint32_t cp) {
         return font && TTF_GlyphIsProvided32(font, cp) != 0;
@@ -218,14 +236,16 @@ std::vector<FontLibrary::Piece> FontLibrary::Split(std::string_view utf8, const 
         int face;
         // Stay in the current font while it has the character, so spaces and punctuation do not
         // split a run needlessly.
-        if (!pieces.empty() && has(pieces.back().face == kCjk ? cjk : latin, cp))
+        const int cjkFace = FaceFor(style.bold, true, style.size);
+        if (!pieces.empty() && has(pieces.back().face == cjkFace ? cjk : latin, cp))
             face = pieces.back().face;
         else if (has(latin, cp))
-            face = FaceFor(style.bold, false);
+            face = FaceFor(style.bold, false, style.size);
         else if (has(cjk, cp))
-            face = kCjk;
+            face = cjkFace;
         else
-            face = latin ? FaceFor(style.bold, false) : kCjk;  // drawn as the font's box
+            face = latin ? FaceFor(style.bold, false, style.size)
+                         : cjkFace;  // drawn as the font's box
         if (pieces.empty() || pieces.back().face != face) pieces.push_back({face, "", 0});
         pieces.back().text.append(utf8.substr(start, i - start));
     }

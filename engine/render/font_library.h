@@ -1,7 +1,9 @@
 // FontLibrary: finds the fonts (fontconfig), measures runs of text and rasterises them. A run is
 // split into pieces by the first font that has each character: the Latin font first, then the
-// CJK font, so Chinese and Latin mix in one line. Without a CJK font, Latin still draws and one
-// warning says so.
+// CJK font, so Chinese and Latin mix in one line. Bold Chinese takes the CJK font's bold face when
+// one is installed and the size keeps its strokes apart, and the regular weight otherwise, never
+// a synthetic bold. Without a CJK font,
+// Latin still draws and one warning says so.
 #pragma once
 
 #include <cstddef>
@@ -26,6 +28,8 @@ struct FontSources {
     std::string latin;
     std::string latinBold;
     std::string cjk;
+    // The CJK bold face, read only with `cjk` given; empty then means "none".
+    std::string cjkBold;
     // False leaves the CJK font out (used to check the fallback).
     bool useCjk = true;
 };
@@ -76,7 +80,7 @@ class FontLibrary {
     };
 
     void Load();
-    int FaceFor(bool bold, bool cjk) const;
+    int FaceFor(bool bold, bool cjk, int size) const;
     TTF_Font* Open(int face, int size, bool bold);
     // The run in pieces, cut to the limits above.
     std::vector<Piece> Split(std::string_view utf8, const TextStyle& style);
@@ -89,8 +93,9 @@ class FontLibrary {
     bool loaded_ = false;
     bool ttfInit_ = false;
     bool usedFontconfig_ = false;
-    // 0 Latin regular, 1 Latin bold, 2 CJK; an empty file means the face is missing.
-    Face faces_[3];
+    // 0 Latin regular, 1 Latin bold, 2 CJK regular, 3 CJK bold (the regular face again when there
+    // is no bold one); an empty file means the face is missing.
+    Face faces_[4];
     std::map<std::tuple<int, int, bool>, TTF_Font*> open_;
     std::uint64_t generation_ = 1;
 };

@@ -41,6 +41,9 @@ class Selectable : public UIBehaviour,
     Graphic* targetGraphic() const { return targetGraphic_.get(); }
     void SetTargetGraphic(Graphic* graphic);
 
+    // A canvas group above (or on this object) changed a switch: shows the state again.
+    void OnCanvasGroupChanged() { UpdateTint(); }
+
     void OnPointerDown(PointerEventData& eventData) override;
     void OnPointerUp(PointerEventData& eventData) override;
     void OnPointerEnter(PointerEventData& eventData) override;

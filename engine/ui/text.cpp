@@ -4,9 +4,11 @@
 
 #include <cmath>
 
+#include "engine/core/game_object.h"
 #include "engine/render/render_device.h"
 #include "engine/ui/detail/ui_matrix.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/shadow.h"
 
 namespace engine {
 
@@ -148,25 +150,43 @@ void Text::Draw(RenderDevice& device, const detail::UiMatrix& world, float alpha
     // Top of the block: flush with the top, centred, or flush with the bottom.
     float top = r.yMax() - (r.height - total) * fy;
     float scale = std::sqrt(world.ax.x * world.ax.x + world.ax.y * world.ax.y);
-    float y = top;
-    for (std::size_t i = 0; i < drawn.size(); ++i) {
-        const TextLine& line = drawn[i];
-        float advance = i == 0 ? line.height : line.height * lineSpacing_;
-        y -= advance;
-        // Truncation drops lines that do not fit, but the first line always shows.
-        if (verticalOverflow_ == VerticalWrapMode::Truncate && i > 0 && y < r.yMin() - 0.5f) break;
-        float left = r.xMin() + (r.width - line.width) * fx;
-        for (const TextRun& run : line.runs) {
-            Color c = base;
-            if (run.hasColor) {
-                c = FinalColor(run.color, alpha);
-                c.a *= color().a;
+    // Draws every run moved by `offset`, in the runs' own colours or all in `flat`.
+    auto drawRuns = [&](Vector2 offset, const Color* flat) {
+        float y = top;
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            const TextLine& line = drawn[i];
+            float advance = i == 0 ? line.height : line.height * lineSpacing_;
+            y -= advance;
+            // Truncation drops lines that do not fit, but the first line always shows.
+            if (verticalOverflow_ == VerticalWrapMode::Truncate && i > 0 && y < r.yMin() - 0.5f)
+                break;
+            float left = r.xMin() + (r.width - line.width) * fx;
+            for (const TextRun& run : line.runs) {
+                Color c = base;
+                if (flat) {
+                    c = *flat;
+                } else if (run.hasColor) {
+                    c = FinalColor(run.color, alpha);
+                    c.a *= color().a;
+                }
+                Vector3 local(left + run.x + offset.x, y + line.baseline - run.descent + offset.y,
+                              0.0f);
+                Vector3 origin = world.Apply(local);
+                device.DrawText(run.text, run.style, Vector2(origin.x, origin.y), c, scale);
             }
-            Vector3 local(left + run.x, y + line.baseline - run.descent, 0.0f);
-            Vector3 origin = world.Apply(local);
-            device.DrawText(run.text, run.style, Vector2(origin.x, origin.y), c, scale);
         }
+    };
+    // Shadows and outlines on this object stand behind the letters.
+    GameObject* go = gameObject();
+    for (int i = 1; go && i < go->componentCount(); ++i) {
+        auto* effect = dynamic_cast<Shadow*>(go->GetComponentAt(i));
+        if (!effect || !effect->enabled()) continue;
+        Color c = FinalColor(effect->effectColor(), alpha);
+        if (effect->useGraphicAlpha()) c.a *= color().a;
+        if (c.a <= 0.0f) continue;
+        for (Vector2 offset : effect->Offsets()) drawRuns(offset, &c);
     }
+    drawRuns(Vector2(0, 0), nullptr);
 }
 
 }  // namespace engine

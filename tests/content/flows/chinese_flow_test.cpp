@@ -76,15 +76,16 @@ TEST_F(ChineseFlowTest, TheMainScreenAndABattleInSimplifiedChinese) {
     EXPECT_EQ(start->text(), "开始游戏");
     EXPECT_EQ(main->m_MainPage->m_StageTip->text(), "第1关");
     EXPECT_EQ(main->m_MainPage->m_ChallengeTipTxt->text(), "合成武器5级开启");
-    // The characters are drawn: they ink the label several times as much as the empty boxes
-    // that stand in for them when no Chinese font is at hand.
+    // The characters are drawn: they ink the label half again as much as the empty boxes that
+    // stand in for them when no Chinese font is at hand (the boxes come from the Latin bold face,
+    // the characters in the regular weight, which keeps their strokes apart).
     const int drawn = InkOf(start);
     engine::FontSources latinOnly;
     latinOnly.useCjk = false;
     engine::FontLibrary::Shared().Configure(latinOnly);
     const int boxes = InkOf(start);
     engine::FontLibrary::Shared().Configure({});
-    EXPECT_GT(drawn, 2 * boxes) << drawn << " against " << boxes;
+    EXPECT_GT(2 * drawn, 3 * boxes) << drawn << " against " << boxes;
 
     // The grid is full: the quick buy says so in Chinese.
     Tap(main->m_MainPage->m_QuickBuyBtn);

@@ -4,6 +4,7 @@
 // object that took the press; enter and exit follow the pointer; buttons and toggles respond.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -302,6 +303,47 @@ TEST_F(EventRouting, ButtonsClickWhileInteractableAndTogglesFlip) {
     toggle->SetIsOnWithoutNotify(false);
     EXPECT_EQ(values, (std::vector<bool>{false, true}));
     EXPECT_FALSE(toggle->isOn());
+}
+
+TEST_F(EventRouting, ACanvasGroupsChangeReachesTheTintOfEveryControlBelowAtOnce) {
+    // A panel's group holds a button directly and a toggle one level down, under a nested group.
+    RectTransform* panel = At("Panel", {540, 1080}, {800, 800});
+    auto group = panel->gameObject()->AddComponent<CanvasGroup>();
+    RectTransform* b = At("Button", {540, 1300}, {300, 120}, panel);
+    auto buttonImage = b->gameObject()->AddComponent<Image>();
+    auto button = b->gameObject()->AddComponent<Button>();
+    RectTransform* row = At("Row", {540, 900}, {600, 200}, panel);
+    auto inner = row->gameObject()->AddComponent<CanvasGroup>();
+    RectTransform* t = At("Toggle", {540, 900}, {100, 100}, row);
+    auto toggleImage = t->gameObject()->AddComponent<Image>();
+    t->gameObject()->AddComponent<Toggle>();
+    const Color normal = button->colors().normalColor;
+    const Color disabled = button->colors().disabledColor;
+    struct Step {
+        const char* change;
+        std::function<void()> apply;
+        Color want;
+    };
+    const std::vector<Step> steps = {
+        {"outer group not interactable", [&] { group->SetInteractable(false); }, disabled},
+        {"outer group interactable", [&] { group->SetInteractable(true); }, normal},
+        {"outer group not interactable again", [&] { group->SetInteractable(false); }, disabled},
+        {"outer group disabled", [&] { group->SetEnabled(false); }, normal},
+        {"outer group enabled", [&] { group->SetEnabled(true); }, disabled},
+        {"inner group ignores its parents", [&] { inner->SetIgnoreParentGroups(true); }, normal},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.change);
+        step.apply();
+        // No frame passes and no pointer moves: the tint follows the change itself.
+        const bool ignores = inner->ignoreParentGroups();
+        EXPECT_EQ(toggleImage->canvasRendererColor(), step.want);
+        EXPECT_EQ(buttonImage->canvasRendererColor(), ignores ? disabled : step.want);
+    }
+    // Blocking raycasts alone leaves a control interactable, and so tinted as normal.
+    group->SetInteractable(true);
+    group->SetBlocksRaycasts(false);
+    EXPECT_EQ(buttonImage->canvasRendererColor(), normal);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/maskable_graphic.h"
+#include "engine/ui/outline.h"
 #include "engine/ui/rect_transform_utility.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_renderer.h"
@@ -217,6 +218,63 @@ TEST_F(UiRender, TextDrawsInItsRectangleAndIsNotSetAgainWhileUnchanged) {
     text->SetText("<size=50>888</size>");
     Redraw();
     EXPECT_GT(countLit(10, 150, 190, 250), inside);
+}
+
+TEST_F(UiRender, AShadowOrAnOutlineDrawsBehindTheTextInItsColour) {
+    // White letters on black; the effect is drawn in pure blue, so its pixels are told apart.
+    RectTransform* rt = At("Label", {100, 200}, {180, 60});
+    auto text = rt->gameObject()->AddComponent<Text>();
+    text->SetFontSize(30);
+    text->SetAlignment(TextAnchor::MiddleCenter);
+    text->SetColor(Color::white());
+    text->SetText("<b>888</b>");
+    struct Counts {
+        int blue = 0, white = 0, blueLeft = 0, blueRight = 0;
+    };
+    auto count = [&] {
+        Redraw();
+        Counts c;
+        for (int x = 0; x < 200; ++x)
+            for (int y = 150; y < 250; ++y) {
+                const Color32 p = Draw(x, y);
+                if (p.b > 128 && p.r < 60) {
+                    ++c.blue;
+                    (x < 100 ? c.blueLeft : c.blueRight) += 1;
+                }
+                c.white += p.r > 200 && p.b > 200;
+            }
+        return c;
+    };
+    const Counts plain = count();
+    EXPECT_EQ(plain.blue, 0);
+
+    // A shadow moved right shows on the letters' right-hand edges only; the letters stay on top.
+    auto shadow = rt->gameObject()->AddComponent<Shadow>();
+    shadow->SetEffectColor(Color(0, 0, 1, 1));
+    shadow->SetEffectDistance({3, 0});
+    const Counts shadowed = count();
+    EXPECT_GT(shadowed.blue, 20);
+    EXPECT_NEAR(shadowed.white, plain.white, plain.white / 10);
+
+    // An outline rims every side, so it shows more of its colour than the one-sided shadow.
+    Object::Destroy(shadow.get());
+    harness.Step();
+    auto outline = rt->gameObject()->AddComponent<Outline>();
+    outline->SetEffectColor(Color(0, 0, 1, 1));
+    outline->SetEffectDistance({2, 2});
+    const Counts outlined = count();
+    EXPECT_GT(outlined.blue, shadowed.blue);
+    EXPECT_GT(outlined.blueLeft, 10);
+    EXPECT_GT(outlined.blueRight, 10);
+
+    // A disabled effect draws nothing; a faded text fades its effect with it.
+    outline->SetEnabled(false);
+    EXPECT_EQ(count().blue, 0);
+    outline->SetEnabled(true);
+    text->SetColor(Color(1, 1, 1, 0));
+    const Counts faded = count();
+    EXPECT_EQ(faded.blue, 0);
+    EXPECT_EQ(faded.white, 0);
 }
 
 }  // namespace
