@@ -9,7 +9,7 @@
 
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
-#include "game/battle/fail_type.h"
+#include "game/core/fail_type.h"
 #include "tests/content/scenes/game_scene_fixture.h"
 
 namespace gamescene_test {

@@ -15,7 +15,7 @@
 #include "game/battle/level_manager.h"
 #include "game/battle/player/gun.h"
 #include "game/battle/player/player_controller.h"
-#include "game/ui/main_page.h"
+#include "game/main_screen/main_page.h"
 #include "screen_probe.h"
 #include "tests/content/scenes/game_scene_fixture.h"
 

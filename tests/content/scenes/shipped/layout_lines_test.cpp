@@ -192,9 +192,8 @@ INSTANTIATE_TEST_SUITE_P(ShippedLayouts, LayoutLineTest, ::testing::ValuesIn(kLi
 
 // The roll's result after the advertisement of a stage that pays gold and diamonds: the gold row,
 // then the diamond row, side by side, both amounts fully on the screen. Today the two rows are
-// laid out wider than the screen (the diamond amount runs off its right edge); enable this test
-// with the new layout of the roll's result.
-TEST_F(LayoutLineTest, DISABLED_RollResultShowsGoldThenDiamondFullyOnScreen) {
+// X
+TEST_F(LayoutLineTest, RollResultShowsGoldThenDiamondFullyOnScreen) {
     LoadFullGrid();
     BattleVictoryPanel* victory = ShowVictory();
     ASSERT_TRUE(victory);
