@@ -191,8 +191,8 @@ INSTANTIATE_TEST_SUITE_P(ShippedLayouts, LayoutLineTest, ::testing::ValuesIn(kLi
                          });
 
 // The roll's result after the advertisement of a stage that pays gold and diamonds: the gold row,
-// then the diamond row, side by side, both amounts fully on the screen. Today the two rows are
-// X
+// then the diamond row, side by side, both amounts fully on the screen (the two rows once stood
+// wider than the screen, the diamond amount past its right edge).
 TEST_F(LayoutLineTest, RollResultShowsGoldThenDiamondFullyOnScreen) {
     LoadFullGrid();
     BattleVictoryPanel* victory = ShowVictory();
