@@ -7,7 +7,7 @@
 #include "engine/core/detail/world.h"
 #include "engine/core/scene.h"
 #include "engine/log/debug.h"
-#include "engine/time/engine.h"
+#include "engine/loop/engine.h"
 
 namespace engine {
 

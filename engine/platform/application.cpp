@@ -5,8 +5,8 @@
 
 #include <cstdlib>
 
+#include "engine/loop/engine.h"
 #include "engine/platform/detail/application_focus.h"
-#include "engine/time/engine.h"
 
 namespace engine {
 

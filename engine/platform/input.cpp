@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/time/engine.h"
+#include "engine/loop/engine.h"
 #include "engine/time/time.h"
 
 namespace engine {

@@ -8,7 +8,7 @@
 #include <set>
 
 #include "engine/log/debug.h"
-#include "engine/time/engine.h"
+#include "engine/loop/engine.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 // Screen size and sleep time-out state.
 #include "engine/platform/screen.h"
 
-#include "engine/time/engine.h"
+#include "engine/loop/engine.h"
 
 namespace engine {
 

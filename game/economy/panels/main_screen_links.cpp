@@ -2,7 +2,7 @@
 #include "game/economy/panels/main_screen_links.h"
 
 #include "engine/core/game_object.h"
-#include "engine/time/engine.h"
+#include "engine/loop/engine.h"
 #include "engine/ui/rect_transform.h"
 #include "game/economy/slot_controller.h"
 #include "game/economy/slot_item.h"

@@ -12,7 +12,7 @@
 
 #include <memory>
 
-#include "engine/time/event.h"
+#include "engine/base/event.h"
 
 namespace engine {
 

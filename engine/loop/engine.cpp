@@ -1,6 +1,6 @@
 // Engine: one frame in the fixed order of the header (its phases and their steps), the paced loop
 // of the desktop, and the quit sequence (focus loss, store saved, scenes torn down).
-#include "engine/time/engine.h"
+#include "engine/loop/engine.h"
 
 #include <algorithm>
 #include <array>
@@ -10,14 +10,14 @@
 #include <functional>
 #include <thread>
 
+#include "engine/core/detail/invoke_scheduler.h"
+#include "engine/core/detail/routine_scheduler.h"
 #include "engine/core/detail/world.h"
 #include "engine/log/debug.h"
 #include "engine/platform/application.h"
 #include "engine/platform/detail/application_focus.h"
 #include "engine/storage/prefs.h"
 #include "engine/time/clock.h"
-#include "engine/time/detail/invoke_scheduler.h"
-#include "engine/time/detail/routine_scheduler.h"
 #include "engine/time/detail/time_state.h"
 #include "engine/time/random.h"
 
