@@ -7,10 +7,10 @@
 #include "content/content.h"
 #include "engine/core/scene_manager.h"
 #include "engine/log/debug.h"
-#include "engine/platform/desktop_shell.h"
+#include "engine/loop/engine.h"
 #include "engine/scene3d/renderer3d.h"
+#include "engine/shell/desktop_shell.h"
 #include "engine/storage/prefs.h"
-#include "engine/time/engine.h"
 
 int main() {
     engine::Engine::InstallQuitSignals();

@@ -9,12 +9,12 @@
 
 #include "content/content.h"
 #include "engine/core/scene_manager.h"
+#include "engine/loop/engine.h"
 #include "engine/platform/application.h"
 #include "engine/platform/java_bridge.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/wall_clock.h"
 #include "engine/resources/resources.h"
-#include "engine/time/engine.h"
 
 namespace headless_game {
 

@@ -8,7 +8,7 @@
 #include "engine/audio/mixer_audio_device.h"
 #include "engine/audio/silent_audio_device.h"
 #include "engine/log/debug.h"
-#include "engine/time/engine.h"
+#include "engine/loop/engine.h"
 
 namespace engine {
 

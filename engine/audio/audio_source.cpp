@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "engine/audio/audio_clip.h"
-#include "engine/time/engine.h"
+#include "engine/loop/engine.h"
 #include "engine/time/time.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 // progress. The frame loop advances pending operations at the end of each frame.
 #pragma once
 
-#include "engine/time/event.h"
+#include "engine/base/event.h"
 
 namespace engine {
 

@@ -4,12 +4,12 @@
 #include <typeinfo>
 #include <unordered_map>
 
+#include "engine/core/detail/invoke_scheduler.h"
+#include "engine/core/detail/routine_scheduler.h"
 #include "engine/core/detail/world.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/log/debug.h"
-#include "engine/time/detail/invoke_scheduler.h"
-#include "engine/time/detail/routine_scheduler.h"
 #include "engine/time/detail/time_state.h"
 
 namespace engine {

@@ -12,7 +12,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
-#include "engine/time/routine.h"
+#include "engine/core/routine.h"
 
 namespace engine {
 

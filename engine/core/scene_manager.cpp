@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/base/engine_state.h"
 #include "engine/core/detail/world.h"
 #include "engine/core/scene.h"
 #include "engine/log/debug.h"
-#include "engine/time/engine.h"
 
 namespace engine {
 
@@ -27,7 +27,7 @@ class SceneLoadOperation final : public AsyncOperation {
 void Load(const World::SceneEntry& entry) {
     // A load asked for while a frame or another load runs waits for the end of the frame, so
     // that no scene is torn down under the callback that asked.
-    if (Engine::inFrame() || World::Get().loading()) {
+    if (EngineState::inFrame() || World::Get().loading()) {
         World::Get().RequestSceneLoad(entry);
     } else {
         World::Get().LoadSceneNow(entry);

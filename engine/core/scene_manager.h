@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/event.h"
 #include "engine/core/async_operation.h"
-#include "engine/time/event.h"
 
 namespace engine {
 

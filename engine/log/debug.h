@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/time/event.h"
+#include "engine/base/event.h"
 
 namespace engine {
 

@@ -5,8 +5,8 @@
 
 #include <cstdlib>
 
+#include "engine/base/engine_state.h"
 #include "engine/platform/detail/application_focus.h"
-#include "engine/time/engine.h"
 
 namespace engine {
 
@@ -20,7 +20,7 @@ bool g_focused = true;
 // stay. Hooked when first set.
 void HookReset() {
     static const bool hooked = [] {
-        Engine::resetting().Subscribe([] {
+        EngineState::resetting().Subscribe([] {
             g_targetFrameRate = kDefaultFrameRate;
             g_focused = true;
         });
@@ -71,7 +71,7 @@ void Application::SetTargetFrameRate(int framesPerSecond) {
     HookReset();
     g_targetFrameRate = framesPerSecond;
 }
-void Application::Quit() { Engine::RequestQuit(); }
+void Application::Quit() { EngineState::RequestQuit(); }
 bool Application::isFocused() { return g_focused; }
 
 namespace detail {

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/time/engine.h"
+#include "engine/base/engine_state.h"
 #include "engine/time/time.h"
 
 namespace engine {
@@ -49,7 +49,7 @@ State& S() {
     static State state;
     // Held buttons and touches belong to the run that saw them.
     static const bool hooked = [] {
-        Engine::resetting().Subscribe([] { Input::Reset(); });
+        EngineState::resetting().Subscribe([] { Input::Reset(); });
         return true;
     }();
     (void)hooked;

@@ -7,8 +7,8 @@
 #include <mutex>
 #include <set>
 
+#include "engine/base/engine_state.h"
 #include "engine/log/debug.h"
-#include "engine/time/engine.h"
 
 namespace engine {
 
@@ -52,7 +52,7 @@ MessageQueue& Messages() {
 // of the next one. Hooked from the main thread (delivery), never from a sender's thread.
 void ClearMessagesOnReset() {
     static const bool hooked = [] {
-        Engine::resetting().Subscribe([] {
+        EngineState::resetting().Subscribe([] {
             std::lock_guard lock(Messages().mutex);
             Messages().messages.clear();
         });

@@ -1,7 +1,7 @@
 // Screen size and sleep time-out state.
 #include "engine/platform/screen.h"
 
-#include "engine/time/engine.h"
+#include "engine/base/engine_state.h"
 
 namespace engine {
 
@@ -22,7 +22,7 @@ int Screen::sleepTimeout() { return g_sleepTimeout; }
 void Screen::SetSleepTimeout(int value) {
     // The time-out is the running game's request; the size is configuration and stays.
     static const bool hooked = [] {
-        Engine::resetting().Subscribe([] { g_sleepTimeout = kSystemDefault; });
+        EngineState::resetting().Subscribe([] { g_sleepTimeout = kSystemDefault; });
         return true;
     }();
     (void)hooked;

@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/event.h"
 #include "engine/render/letterbox.h"
-#include "engine/time/event.h"
 
 struct SDL_Window;
 union SDL_Event;

@@ -6,10 +6,10 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/math/mathf.h"
+#include "engine/loop/engine.h"
 #include "engine/scene3d/detail/frame_step.h"
 #include "engine/scene3d/detail/instance_list.h"
 #include "engine/scene3d/physics.h"
-#include "engine/time/engine.h"
 
 namespace engine {
 

@@ -4,12 +4,12 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/layer_mask.h"
+#include "engine/loop/engine.h"
 #include "engine/scene3d/collider.h"
 #include "engine/scene3d/detail/instance_list.h"
 #include "engine/scene3d/ray.h"
 #include "engine/scene3d/raycast_hit.h"
 #include "engine/scene3d/rigidbody.h"
-#include "engine/time/engine.h"
 #include "engine/time/time.h"
 
 namespace engine {

@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/layer_mask.h"
 #include "engine/core/transform.h"
+#include "engine/loop/engine.h"
 #include "engine/platform/screen.h"
 #include "engine/scene3d/camera.h"
 #include "engine/scene3d/detail/instance_list.h"
@@ -17,7 +18,6 @@
 #include "engine/scene3d/mesh_renderer.h"
 #include "engine/scene3d/particle_system.h"
 #include "engine/scene3d/transform_matrix.h"
-#include "engine/time/engine.h"
 
 namespace engine {
 

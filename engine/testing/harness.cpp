@@ -6,10 +6,10 @@
 #include "engine/core/detail/world.h"
 #include "engine/core/scene_manager.h"
 #include "engine/log/debug.h"
+#include "engine/loop/engine.h"
 #include "engine/platform/input.h"
 #include "engine/storage/prefs.h"
 #include "engine/time/clock.h"
-#include "engine/time/engine.h"
 #include "engine/time/random.h"
 
 namespace engine::testing {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/time/event.h"
+#include "engine/base/event.h"
 
 namespace engine {
 class SteppedClock;

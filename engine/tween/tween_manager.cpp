@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/time/engine.h"
+#include "engine/loop/engine.h"
 #include "engine/time/time.h"
 #include "engine/tween/detail/tween_node.h"
 

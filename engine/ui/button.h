@@ -2,7 +2,7 @@
 // released over it, without the press turning into a drag).
 #pragma once
 
-#include "engine/time/event.h"
+#include "engine/base/event.h"
 #include "engine/ui/selectable.h"
 
 namespace engine {

@@ -5,9 +5,9 @@
 
 #include "engine/core/game_object.h"
 #include "engine/log/debug.h"
+#include "engine/loop/engine.h"
 #include "engine/platform/screen.h"
 #include "engine/scene3d/camera.h"
-#include "engine/time/engine.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/detail/ui_frame_hooks.h"
 #include "engine/ui/layout_rebuilder.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
-#include "engine/time/engine.h"
+#include "engine/loop/engine.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_interfaces.h"
 #include "engine/ui/rect_transform.h"

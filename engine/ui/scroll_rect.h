@@ -9,10 +9,10 @@
 // resistance and spring beyond the edges as a drag, or stopping there when Clamped.
 #pragma once
 
+#include "engine/base/event.h"
 #include "engine/core/math/vector2.h"
 #include "engine/core/ref.h"
 #include "engine/scene3d/bounds.h"
-#include "engine/time/event.h"
 #include "engine/ui/event_handlers.h"
 #include "engine/ui/ui_behaviour.h"
 

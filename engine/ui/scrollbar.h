@@ -4,9 +4,9 @@
 // its content moves its scrollbars, and they report it).
 #pragma once
 
+#include "engine/base/event.h"
 #include "engine/core/math/vector2.h"
 #include "engine/core/ref.h"
-#include "engine/time/event.h"
 #include "engine/ui/selectable.h"
 
 namespace engine {

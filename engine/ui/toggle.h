@@ -3,8 +3,8 @@
 // (a check mark) shows only while on.
 #pragma once
 
+#include "engine/base/event.h"
 #include "engine/core/ref.h"
-#include "engine/time/event.h"
 #include "engine/ui/selectable.h"
 
 namespace engine {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/loop/engine.h"
 #include "engine/render/render_device.h"
-#include "engine/time/engine.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/detail/ui_components.h"

@@ -4,10 +4,10 @@
 
 #include <memory>
 
+#include "engine/base/event.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
-#include "engine/time/event.h"
-#include "engine/time/routine.h"
+#include "engine/core/routine.h"
 #include "game/core/battle_type.h"
 #include "game/main_screen/ui_main.h"
 

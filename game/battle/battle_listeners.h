@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/time/event.h"
+#include "engine/base/event.h"
 #include "game/core/battle_type.h"
 #include "game/main_screen/ui_main.h"
 

@@ -6,10 +6,10 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/event.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
-#include "engine/time/event.h"
-#include "engine/time/routine.h"
+#include "engine/core/routine.h"
 #include "engine/tween/sequence.h"
 #include "game/core/battle_type.h"
 #include "game/core/big_number.h"

@@ -2,11 +2,11 @@
 // distance, or sets it down there at once, and reports each timed arrival.
 #pragma once
 
+#include "engine/base/event.h"
 #include "engine/core/component.h"
 #include "engine/core/math/quaternion.h"
 #include "engine/core/math/vector3.h"
 #include "engine/core/ref.h"
-#include "engine/time/event.h"
 
 namespace engine {
 class Transform;

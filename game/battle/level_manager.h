@@ -6,10 +6,10 @@
 
 #include <vector>
 
+#include "engine/base/event.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
-#include "engine/time/event.h"
-#include "engine/time/routine.h"
+#include "engine/core/routine.h"
 #include "game/battle/game_state.h"
 #include "game/core/battle_type.h"
 #include "game/core/fail_type.h"

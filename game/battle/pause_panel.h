@@ -5,8 +5,8 @@
 #include <any>
 #include <vector>
 
+#include "engine/base/event.h"
 #include "engine/core/ref.h"
-#include "engine/time/event.h"
 #include "game/ui/base_panel.h"
 
 namespace engine {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/event.h"
 #include "engine/core/component.h"
 #include "engine/core/math/vector3.h"
 #include "engine/core/ref.h"
-#include "engine/time/event.h"
 #include "game/data/table_enums.h"
 #include "game/data/target_data.h"
 

@@ -5,9 +5,9 @@
 
 #include <vector>
 
+#include "engine/base/event.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
-#include "engine/time/event.h"
 #include "game/data/wave_config.h"
 
 class Target;

@@ -1,8 +1,8 @@
 // The screen-derived measures of Cfg, taken from the screen at their first use.
 #include "game/core/cfg.h"
 
+#include "engine/loop/engine.h"
 #include "engine/platform/screen.h"
-#include "engine/time/engine.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/log/debug.h"
+#include "engine/loop/engine.h"
 #include "engine/resources/resources.h"
-#include "engine/time/engine.h"
 #include "game/core/user_data.h"
 #include "game/data/config_table.h"
 

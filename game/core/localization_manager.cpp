@@ -1,7 +1,7 @@
 // The text dictionary of the current language; see localization_manager.h.
 #include "game/core/localization_manager.h"
 
-#include "engine/time/engine.h"
+#include "engine/loop/engine.h"
 #include "game/data/config_table.h"
 
 LocalizationManager& LocalizationManager::Instance() {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/log/debug.h"
+#include "engine/loop/engine.h"
 #include "engine/platform/wall_clock.h"
 #include "engine/storage/prefs.h"
-#include "engine/time/engine.h"
 #include "game/core/cfg.h"
 #include "game/core/config_table_helper.h"
 #include "game/data/config_table.h"

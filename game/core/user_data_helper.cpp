@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/time/engine.h"
+#include "engine/loop/engine.h"
 #include "game/core/user_data.h"
 #include "game/data/config_table.h"
 

@@ -6,9 +6,9 @@
 #include <functional>
 #include <memory>
 
+#include "engine/base/event.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
-#include "engine/time/event.h"
 #include "engine/tween/sequence.h"
 #include "game/economy/slot_type.h"
 

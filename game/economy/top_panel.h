@@ -8,12 +8,12 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/event.h"
 #include "engine/core/component.h"
 #include "engine/core/math/vector2.h"
 #include "engine/core/math/vector3.h"
 #include "engine/core/ref.h"
-#include "engine/time/event.h"
-#include "engine/time/routine.h"
+#include "engine/core/routine.h"
 #include "game/core/big_number.h"
 
 namespace engine {

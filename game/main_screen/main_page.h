@@ -6,9 +6,9 @@
 
 #include <vector>
 
+#include "engine/base/event.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
-#include "engine/time/event.h"
 #include "game/ui/frame_milliseconds.h"
 
 namespace engine {

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/loop/engine.h"
 #include "engine/platform/application.h"
 #include "engine/platform/wall_clock.h"
-#include "engine/time/engine.h"
 #include "engine/tween/shortcuts.h"
 #include "engine/ui/image.h"
 #include "game/core/cfg.h"

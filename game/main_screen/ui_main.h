@@ -6,10 +6,10 @@
 
 #include <memory>
 
+#include "engine/base/event.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/platform/system_language.h"
-#include "engine/time/event.h"
 #include "game/core/battle_type.h"
 #include "game/core/big_number.h"
 #include "game/core/fail_type.h"

@@ -2,8 +2,8 @@
 #include "game/services/ad_manager_settings.h"
 
 #include "engine/log/debug.h"
+#include "engine/loop/engine.h"
 #include "engine/resources/resources.h"
-#include "engine/time/engine.h"
 
 std::shared_ptr<AdManagerSettings> AdManagerSettings::instance;
 

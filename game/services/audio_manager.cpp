@@ -8,9 +8,9 @@
 
 #include "engine/core/game_object.h"
 #include "engine/log/debug.h"
+#include "engine/loop/engine.h"
 #include "engine/resources/resources.h"
 #include "engine/storage/prefs.h"
-#include "engine/time/engine.h"
 #include "engine/time/time.h"
 #include "game/core/cfg.h"
 #include "game/core/helper.h"

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/base/event.h"
 #include "engine/core/component.h"
-#include "engine/time/event.h"
 
 class ButtonSound : public engine::Component {
   public:

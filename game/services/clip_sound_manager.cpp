@@ -3,7 +3,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/log/debug.h"
-#include "engine/time/engine.h"
+#include "engine/loop/engine.h"
 #include "game/services/audio_manager.h"
 
 engine::Ref<ClipSoundManager> ClipSoundManager::_Instance;

@@ -1,7 +1,7 @@
 // DebugToScreen: the log queue and the text built from it.
 #include "game/services/debug_to_screen.h"
 
-#include "engine/time/engine.h"
+#include "engine/loop/engine.h"
 #include "engine/time/time.h"
 
 std::deque<std::string> DebugToScreen::contents;

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/event.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
-#include "engine/time/event.h"
 #include "engine/ui/text.h"
 
 class Ptest : public engine::Component {

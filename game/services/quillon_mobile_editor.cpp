@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/time/routine.h"
+#include "engine/core/routine.h"
 #include "game/services/quillon_mobile_manger.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/log/debug.h"
+#include "engine/loop/engine.h"
 #include "engine/platform/java_exception.h"
-#include "engine/time/engine.h"
 #include "game/services/quillon_mobile.h"
 #include "game/services/quillon_mobile_content.h"
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/event.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
-#include "engine/time/event.h"
 #include "game/services/order_ios.h"
 
 class QuillonMobileManger : public engine::Component {

@@ -9,8 +9,8 @@
 #include <utility>
 
 #include "engine/log/debug.h"
+#include "engine/loop/engine.h"
 #include "engine/platform/application.h"
-#include "engine/time/engine.h"
 #include "game/core/cfg.h"
 #include "game/services/quillon_mobile.h"
 #include "game/services/quillon_mobile_manger.h"

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
+#include "engine/loop/engine.h"
 #include "engine/platform/application.h"
-#include "engine/time/engine.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/pointer_event_data.h"
 #include "game/services/vibrator_handles.h"

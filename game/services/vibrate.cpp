@@ -6,8 +6,8 @@
 #include <exception>
 
 #include "engine/log/debug.h"
+#include "engine/loop/engine.h"
 #include "engine/platform/application.h"
-#include "engine/time/engine.h"
 #include "game/core/user_data.h"
 #include "game/services/vibrator_handles.h"
 

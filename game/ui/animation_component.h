@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "engine/base/event.h"
 #include "engine/core/component.h"
-#include "engine/time/event.h"
 
 class AnimationComponent : public engine::Component {
   public:

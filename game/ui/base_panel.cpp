@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/loop/engine.h"
 #include "engine/platform/screen.h"
-#include "engine/time/engine.h"
 #include "engine/tween/shortcuts.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"

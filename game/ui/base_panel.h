@@ -7,9 +7,9 @@
 #include <any>
 #include <functional>
 
+#include "engine/base/event.h"
 #include "engine/core/component.h"
 #include "engine/core/math/vector3.h"
-#include "engine/time/event.h"
 #include "engine/tween/tween.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 // at the main screen again.
 #include "game/ui/main_screen_links.h"
 
-#include "engine/time/engine.h"
+#include "engine/loop/engine.h"
 
 // Defined here, so that every program whose panels use the flag has the reset below.
 bool MainScreenLinks::IsShowPanel = false;

@@ -4,7 +4,7 @@
 #include "engine/core/object_template.h"
 #include "engine/core/transform.h"
 #include "engine/log/debug.h"
-#include "engine/time/engine.h"
+#include "engine/loop/engine.h"
 #include "game/ui/generic_tip.h"
 
 namespace {

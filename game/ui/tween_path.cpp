@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/log/debug.h"
-#include "engine/time/engine.h"
+#include "engine/loop/engine.h"
 
 namespace {
 // The registered paths belong to the scenes a reset of the engine tears down.

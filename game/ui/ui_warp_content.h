@@ -9,10 +9,10 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/event.h"
 #include "engine/core/component.h"
 #include "engine/core/math/vector2.h"
 #include "engine/core/math/vector3.h"
-#include "engine/time/event.h"
 
 namespace engine {
 class ObjectTemplate;

@@ -10,13 +10,13 @@
 
 #include "engine/core/async_operation.h"
 #include "engine/core/component.h"
+#include "engine/core/detail/invoke_scheduler.h"
+#include "engine/core/detail/routine_scheduler.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/transform.h"
 #include "engine/log/debug.h"
-#include "engine/time/detail/invoke_scheduler.h"
-#include "engine/time/detail/routine_scheduler.h"
 #include "engine/time/detail/time_state.h"
 
 namespace engine::detail {

@@ -1,7 +1,7 @@
 // UiFrameHooks: the interface's listeners of the frame loop's steps.
 #include "engine/ui/detail/ui_frame_hooks.h"
 
-#include "engine/time/engine.h"
+#include "engine/loop/engine.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/pointer_input.h"

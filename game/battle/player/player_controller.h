@@ -9,12 +9,12 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/event.h"
 #include "engine/core/component.h"
 #include "engine/core/math/quaternion.h"
 #include "engine/core/math/vector3.h"
 #include "engine/core/ref.h"
 #include "engine/scene3d/raycast_hit.h"
-#include "engine/time/event.h"
 #include "game/core/battle_type.h"
 #include "game/data/table_enums.h"
 

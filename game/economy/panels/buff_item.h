@@ -3,8 +3,8 @@
 // the boost's offer when tapped.
 #pragma once
 
+#include "engine/base/event.h"
 #include "engine/core/component.h"
-#include "engine/time/event.h"
 #include "game/economy/panels/buff_item_type.h"
 #include "game/ui/frame_milliseconds.h"
 

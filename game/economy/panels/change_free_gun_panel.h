@@ -5,9 +5,9 @@
 
 #include <memory>
 
+#include "engine/base/event.h"
 #include "engine/core/component.h"
-#include "engine/time/event.h"
-#include "engine/time/routine.h"
+#include "engine/core/routine.h"
 #include "engine/tween/sequence.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "engine/time/event.h"
+#include "engine/base/event.h"
 #include "engine/tween/sequence.h"
 #include "game/ui/base_panel.h"
 

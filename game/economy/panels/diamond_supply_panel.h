@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/time/event.h"
+#include "engine/base/event.h"
 #include "game/ui/base_panel.h"
 
 namespace engine {

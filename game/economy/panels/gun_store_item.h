@@ -6,8 +6,8 @@
 
 #include <vector>
 
+#include "engine/base/event.h"
 #include "engine/core/component.h"
-#include "engine/time/event.h"
 
 namespace engine {
 class Button;

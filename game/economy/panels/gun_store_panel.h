@@ -3,7 +3,7 @@
 // grid is the third row from the top.
 #pragma once
 
-#include "engine/time/event.h"
+#include "engine/base/event.h"
 #include "game/ui/base_panel.h"
 
 namespace engine {

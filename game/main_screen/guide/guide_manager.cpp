@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/core/game_object.h"
-#include "engine/time/engine.h"
+#include "engine/loop/engine.h"
 #include "engine/tween/shortcuts.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/user_data.h"

@@ -10,6 +10,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/layer_mask.h"
 #include "engine/core/transform.h"
+#include "engine/loop/engine.h"
 #include "engine/platform/screen.h"
 #include "engine/render/texture2d.h"
 #include "engine/scene3d/camera.h"
@@ -19,7 +20,6 @@
 #include "engine/scene3d/mesh_renderer.h"
 #include "engine/scene3d/particle_system.h"
 #include "engine/testing/harness.h"
-#include "engine/time/engine.h"
 
 namespace engine {
 namespace {

@@ -7,10 +7,10 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/loop/engine.h"
 #include "engine/scene3d/box_collider.h"
 #include "engine/scene3d/physics.h"
 #include "engine/testing/harness.h"
-#include "engine/time/engine.h"
 #include "engine/time/time.h"
 
 namespace engine {

@@ -9,12 +9,12 @@
 
 #include "engine/core/game_object.h"
 #include "engine/log/debug.h"
+#include "engine/loop/engine.h"
 #include "engine/platform/application.h"
 #include "engine/platform/screen.h"
 #include "engine/scene3d/particle_system.h"
 #include "engine/storage/prefs.h"
 #include "engine/testing/harness.h"
-#include "engine/time/engine.h"
 #include "engine/time/random.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_transform.h"

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/loop/engine.h"
 #include "engine/storage/prefs.h"
-#include "engine/time/engine.h"
 #include "game/core/big_number.h"
 #include "game/core/user_data.h"
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/desktop_shell.h"
+#include "engine/loop/engine.h"
+#include "engine/shell/desktop_shell.h"
 #include "engine/storage/prefs.h"
-#include "engine/time/engine.h"
 #include "game/core/big_number.h"
 #include "game/data/config_table.h"
 #include "game/economy/panels/buff_item.h"

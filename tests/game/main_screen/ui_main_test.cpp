@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_source.h"
-#include "engine/time/engine.h"
+#include "engine/loop/engine.h"
 #include "game/core/localization_manager.h"
 #include "game/services/audio_manager.h"
 #include "tests/game/economy/main_screen_scene.h"

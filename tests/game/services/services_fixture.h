@@ -12,11 +12,11 @@
 
 #include "engine/core/game_object.h"
 #include "engine/log/debug.h"
+#include "engine/loop/engine.h"
 #include "engine/platform/application.h"
 #include "engine/platform/java_bridge.h"
 #include "engine/resources/resources.h"
 #include "engine/testing/harness.h"
-#include "engine/time/engine.h"
 #include "game/core/user_data.h"
 #include "game/services/ad_manager_settings.h"
 

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "engine/core/object_template.h"
+#include "engine/loop/engine.h"
 #include "engine/platform/application.h"
 #include "engine/platform/java_bridge.h"
 #include "engine/resources/resources.h"
-#include "engine/time/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"

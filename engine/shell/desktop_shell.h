@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/event.h"
 #include "engine/core/math/color.h"
 #include "engine/platform/sdl_window.h"
-#include "engine/time/event.h"
 
 namespace engine {
 

@@ -1,5 +1,5 @@
 // InvokeScheduler: the pending invokes of every component, fired in due order.
-#include "engine/time/detail/invoke_scheduler.h"
+#include "engine/core/detail/invoke_scheduler.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/time/routine.h"
+#include "engine/core/routine.h"
 
 namespace engine::detail {
 

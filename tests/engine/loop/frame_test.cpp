@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/loop/engine.h"
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
 #include "engine/testing/harness.h"
-#include "engine/time/engine.h"
 #include "engine/time/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"

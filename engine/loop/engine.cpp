@@ -1,6 +1,6 @@
 // Engine: one frame in the fixed order of the header (its phases and their steps), the paced loop
 // of the desktop, and the quit sequence (focus loss, store saved, scenes torn down).
-#include "engine/time/engine.h"
+#include "engine/loop/engine.h"
 
 #include <algorithm>
 #include <array>
@@ -10,14 +10,14 @@
 #include <functional>
 #include <thread>
 
+#include "engine/core/detail/invoke_scheduler.h"
+#include "engine/core/detail/routine_scheduler.h"
 #include "engine/core/detail/world.h"
 #include "engine/log/debug.h"
 #include "engine/platform/application.h"
 #include "engine/platform/detail/application_focus.h"
 #include "engine/storage/prefs.h"
 #include "engine/time/clock.h"
-#include "engine/time/detail/invoke_scheduler.h"
-#include "engine/time/detail/routine_scheduler.h"
 #include "engine/time/detail/time_state.h"
 #include "engine/time/random.h"
 
@@ -54,8 +54,6 @@ void RunPhase(FramePhase phase) {
     for (std::size_t step = first; step <= last; ++step) Hooks()[step].Invoke();
 }
 
-bool g_inFrame = false;
-bool g_quitRequested = false;
 double g_lastFrameClock = -1.0;
 volatile std::sig_atomic_t g_quitSignal = 0;
 
@@ -85,11 +83,11 @@ Event<>& Engine::Hook(FramePhase phase) {
 }
 
 void Engine::Step(double realSeconds) {
-    if (g_inFrame) {
+    if (inFrame_) {
         Debug::LogError("Engine::Step was called from inside a frame; ignored.");
         return;
     }
-    g_inFrame = true;
+    inFrame_ = true;
     TimeState& ts = TimeState::Get();
     World& world = World::Get();
     RoutineScheduler& routines = RoutineScheduler::Get();
@@ -125,7 +123,7 @@ void Engine::Step(double realSeconds) {
     world.ProcessLoads();
     routines.Cleanup();
     Prefs::CommitIfDirty();
-    g_inFrame = false;
+    inFrame_ = false;
 }
 
 void Engine::Frame() {
@@ -146,8 +144,6 @@ void Engine::SetClock(std::shared_ptr<Clock> clock) {
 }
 
 const Clock& Engine::clock() { return *TimeState::Get().clock; }
-
-bool Engine::inFrame() { return g_inFrame; }
 
 int Engine::Run() {
     using std::chrono::duration;
@@ -178,9 +174,7 @@ int Engine::Run() {
     return 0;
 }
 
-void Engine::RequestQuit() { g_quitRequested = true; }
-
-bool Engine::quitRequested() { return g_quitRequested || g_quitSignal != 0; }
+bool Engine::quitRequested() { return quitRequested_ || g_quitSignal != 0; }
 
 void Engine::InstallQuitSignals() {
     struct sigaction action {};
@@ -200,7 +194,7 @@ void Engine::SetFocus(bool hasFocus) {
 void Engine::SetPaused(bool paused) { World::Get().BroadcastPause(paused); }
 
 void Engine::Reset() {
-    if (g_inFrame) {
+    if (inFrame_) {
         Debug::LogError("Engine::Reset was called from inside a frame; ignored.");
         return;
     }
@@ -209,15 +203,10 @@ void Engine::Reset() {
     InvokeScheduler::Get().Reset();
     TimeState::Get().Reset();
     Random::InitState(Random::kFreshSeed);
-    g_quitRequested = false;
+    quitRequested_ = false;
     g_quitSignal = 0;
     g_lastFrameClock = -1.0;
     resetting().Invoke();
-}
-
-Event<>& Engine::resetting() {
-    static Event<> event;
-    return event;
 }
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 // Routines: synchronous up to the first wait, resumed on frames, scaled and real seconds, the end
 // of the frame, conditions and other routines; stopped by deactivation, destruction and by hand;
 // refused on inactive objects; what a condition captures lives as long as its wait.
-#include "engine/time/routine.h"
+#include "engine/core/routine.h"
 
 #include <gtest/gtest.h>
 

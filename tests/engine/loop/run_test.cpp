@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/loop/engine.h"
 #include "engine/platform/application.h"
 #include "engine/testing/harness.h"
-#include "engine/time/engine.h"
 #include "engine/time/time.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Event<>: subscription order, changes during an invocation taking effect from the next one, an
 // invocation without listeners, and scoped connections that end with their owner.
-#include "engine/time/event.h"
+#include "engine/base/event.h"
 
 #include <gtest/gtest.h>
 

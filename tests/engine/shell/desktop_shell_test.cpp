@@ -2,7 +2,7 @@
 // reach the event system in the frame they arrive, focus changes and minimising reach the game once
 // per change, closing the window runs the quit sequence with the store committed, and native
 // messages reach the named scene object.
-#include "engine/platform/desktop_shell.h"
+#include "engine/shell/desktop_shell.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -15,12 +15,12 @@
 
 #include "engine/core/game_object.h"
 #include "engine/log/debug.h"
+#include "engine/loop/engine.h"
 #include "engine/platform/application.h"
 #include "engine/platform/input.h"
 #include "engine/platform/java_bridge.h"
 #include "engine/storage/prefs.h"
 #include "engine/testing/harness.h"
-#include "engine/time/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"

@@ -1,7 +1,7 @@
 // Routine: the coroutine type and what each awaitable asks the scheduler to wait for.
-#include "engine/time/routine.h"
+#include "engine/core/routine.h"
 
-#include "engine/time/detail/routine_scheduler.h"
+#include "engine/core/detail/routine_scheduler.h"
 
 namespace engine {
 

@@ -1,17 +1,17 @@
 // DesktopShell: window, renderer and sound device set up in one place, and the frame loop's
 // input, native-message and render steps that use them.
-#include "engine/platform/desktop_shell.h"
+#include "engine/shell/desktop_shell.h"
 
 #include <SDL.h>
 
 #include "engine/audio/audio_device.h"
 #include "engine/core/game_object.h"
 #include "engine/log/debug.h"
+#include "engine/loop/engine.h"
 #include "engine/platform/application.h"
 #include "engine/platform/java_bridge.h"
 #include "engine/platform/screen.h"
 #include "engine/render/render_device.h"
-#include "engine/time/engine.h"
 #include "engine/ui/ui_renderer.h"
 
 namespace engine {

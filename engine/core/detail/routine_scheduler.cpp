@@ -1,6 +1,6 @@
 // RoutineScheduler: starting, resuming and ending routines. A routine is only ever resumed from
 // here, never twice at once, and its frame is destroyed only while it is suspended.
-#include "engine/time/detail/routine_scheduler.h"
+#include "engine/core/detail/routine_scheduler.h"
 
 #include <algorithm>
 #include <exception>

@@ -8,11 +8,16 @@
 //   frame; 10. deferred destroys; 11. pending loads (scenes, resources); 12. store commit.
 // Other parts of the engine (window, input, physics, tweens, rendering, audio, the native
 // bridge) plug into the loop through the steps below, each at its own place.
+//
+// The loop stands above the folders it drives (core, time, platform, storage) and below those
+// that plug into its steps. What the folders below it need of it (inFrame, RequestQuit,
+// resetting) Engine takes from EngineState, in engine/base.
 #pragma once
 
 #include <memory>
 
-#include "engine/time/event.h"
+#include "engine/base/engine_state.h"
+#include "engine/base/event.h"
 
 namespace engine {
 
@@ -50,7 +55,7 @@ enum class FrameStep {
     Audio,
 };
 
-class Engine {
+class Engine : public EngineState {
   public:
     // The listeners of one step (FrameStep), or of a phase's last step, the one named after it.
     // Each frame runs them in the order of FrameStep (the Physics phase once per fixed step).
@@ -65,15 +70,12 @@ class Engine {
     // The clock frames are measured on; the steady clock unless replaced.
     static void SetClock(std::shared_ptr<Clock> clock);
     static const Clock& clock();
-    // True while a frame is being run (callbacks are on the stack).
-    static bool inFrame();
 
     // Runs frames paced to Application::targetFrameRate until a quit is requested, then quits:
     // focus loss (OnApplicationFocus(false)), the store saved, every scene torn down. Answers the
     // process exit code.
     static int Run();
-    // Asks Run to stop after the current frame (window close, Application::Quit, signals).
-    static void RequestQuit();
+    // True once a quit was requested (RequestQuit) or a quit signal came, until Reset.
     static bool quitRequested();
     // SIGINT and SIGTERM request a quit instead of killing the process.
     static void InstallQuitSignals();
@@ -92,9 +94,6 @@ class Engine {
     // number of runs (harnesses) can follow one another in one program. Tests and the harness use
     // it; Run ends with it. Refused (and logged) inside a frame.
     static void Reset();
-    // Raised by Reset after the scenes are gone. Every part of the engine that keeps state of its
-    // own subscribes here, when it is first used, and drops that state.
-    static Event<>& resetting();
 };
 
 }  // namespace engine
