@@ -137,6 +137,9 @@ void BattleVictoryPanel::OnAdBtnClick() {
 }
 
 void BattleVictoryPanel::AdFinishCallback() {
+    // One bonus per showing, and none once the panel has closed: a reward that the native side
+    // delivers late would otherwise pay again and end a battle that is already over.
+    if (!gameObject()->activeSelf() || (m_AdBtn && !m_AdBtn->gameObject()->activeSelf())) return;
     SetButtonsShown(false);
     engine::Ref<BattleVictoryPanel> self(this);
     const bool rolling =

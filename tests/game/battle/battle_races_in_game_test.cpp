@@ -13,12 +13,19 @@
 
 #include "content/templates/battle_layout.h"
 #include "engine/audio/silent_audio_device.h"
+#include "engine/platform/application.h"
+#include "engine/platform/desktop_shell.h"
+#include "engine/platform/java_bridge.h"
+#include "engine/time/engine.h"
 #include "engine/time/time.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "game/battle/gunner_walk.h"
 #include "game/battle/ui_random_power.h"
 #include "game/economy/panels/change_free_gun_panel.h"
+#include "game/services/ad_manager_settings.h"
+#include "game/services/quillon_mobile_android.h"
+#include "game/services/sdk_manager.h"
 #include "tests/content/flows/flow_fixture.h"
 
 namespace {
@@ -507,6 +514,75 @@ TEST_F(OfferTest, EachOfferPaysOncePerShowingHoweverSoonTheSecondTap) {
             const int factor = victory->m_UIRandomPower->mRandomNum;
             EXPECT_EQ(UserData::Gold(), before + victory->mRewardGold * factor);
         }
+    }
+}
+
+// On a phone the advertisement's reward comes from the native side, some time after the tap.
+class LateRewardTest : public OfferTest {
+  protected:
+    void TearDown() override {
+        if (deliver) engine::Engine::Hook(engine::FramePhase::NativeMessages).Unsubscribe(deliver);
+        AdManagerSettings::instance = nullptr;
+        OfferTest::TearDown();
+    }
+    void BecomeAndroid() {
+        engine::Application::SetPlatformForTesting(engine::RuntimePlatform::Android);
+        AdManagerSettings::instance = nullptr;
+        SDKManager::InitializeSDK();
+        engine::JavaBridge::SetResult(QuillonMobileAndroid::kAdManagerClass, "hasRewardedVideo",
+                                      true);
+        deliver = engine::Engine::Hook(engine::FramePhase::NativeMessages).Subscribe([] {
+            engine::JavaBridge::DeliverNativeMessages(&engine::DesktopShell::DispatchNativeMessage);
+        });
+    }
+    void NativeReward() {
+        engine::JavaBridge::SendMessage("QuillonMobile", "onRewardedVideoCompleted", "state");
+        harness.Step();
+    }
+
+    engine::Event<>::Connection deliver = 0;
+};
+
+TEST_F(LateRewardTest, ARewardThatArrivesAfterItsOfferClosedChangesNothing) {
+    {
+        SCOPED_TRACE("the revive, after the offer ran out");
+        CountdownPanel* countdown = LoseStageOne();
+        ASSERT_NE(countdown, nullptr);
+        BecomeAndroid();
+        ASSERT_TRUE(StepUntil([&] { return countdown->m_AdGroup->interactable(); }, 3.0));
+        pointer.Tap(ScreenOf(countdown->m_AdBtn->transform()));
+        ASSERT_TRUE(Shown(countdown)) << "the revive waits for the native side";
+        ASSERT_TRUE(StepUntil([&] { return Shown(Failed()); }, 11.0));
+        NativeReward();
+        // The lost battle stays lost: nothing runs behind the failed panel, no second offer.
+        EXPECT_EQ(manager->gameStatus, GameState::failed);
+        EXPECT_FALSE(manager->countDownEnable);
+        harness.StepSeconds(20.0);
+        EXPECT_FALSE(Shown(countdown));
+        EXPECT_TRUE(Shown(Failed()));
+        ASSERT_TRUE(PlayToTheMainPage(Choice::Quit));
+    }
+    {
+        SCOPED_TRACE("the victory bonus, after the panel closed");
+        manager = LoadFresh();
+        ASSERT_NE(manager, nullptr);
+        BecomeAndroid();
+        StartStage();
+        ASSERT_NO_FATAL_FAILURE(ClearWavesInTheFight(manager, 3));
+        BattleVictoryPanel* victory = Victory();
+        ASSERT_TRUE(StepUntil([&] { return Opaque(victory->m_CloseGroup.get()); }, 5.0));
+        pointer.Tap(ScreenOf(victory->m_AdBtn->transform()));
+        pointer.Tap(ScreenOf(victory->m_CloseBtn->transform()));
+        ASSERT_TRUE(PlayToTheMainPage(Choice::Quit));
+        // The bonus would be paid as its roll starts; the guns on the grid earn far less in a
+        // frame.
+        const BigNumber gold = UserData::Gold();
+        NativeReward();
+        EXPECT_TRUE(UserData::Gold() - gold < victory->mRewardGold * 3);
+        harness.StepSeconds(6.0);
+        EXPECT_FALSE(Shown(victory->m_UIRandomPower));
+        EXPECT_TRUE(Shown(main->m_MainPage));
+        EXPECT_FALSE(Shown(main->m_BlackMask)) << "a second end of the battle on the main page";
     }
 }
 
