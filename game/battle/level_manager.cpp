@@ -344,7 +344,8 @@ bool LevelManager::Held(Step step) {
 }
 
 void LevelManager::RunHeldSteps() {
-    // A step may hold itself again (a revive paused at once), so the list is taken first.
+    // The list is taken first: a step run here that finds the battle standing still again keeps
+    // itself for the next resume.
     std::vector<Step> steps;
     steps.swap(heldSteps);
     for (Step step : steps) (this->*step)();

@@ -3,7 +3,8 @@
 // quits, and every way ends back on a working main page; every victory stops the stage timer and
 // its tick; the timer stands still through every walk, however late the wave before it fell; the
 // revive offer and the failed screen's way out take no tap before they have faded in, and the way
-// out stands clear of where the revive was; each advertisement offer pays once per showing.
+// out stands clear of where the revive was; each advertisement offer pays once per showing, and a
+// reward the phone delivers after its offer closed changes nothing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
