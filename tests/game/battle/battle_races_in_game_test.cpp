@@ -518,6 +518,37 @@ TEST_F(OfferTest, EachOfferPaysOncePerShowingHoweverSoonTheSecondTap) {
     }
 }
 
+TEST_F(OfferTest, ALastWaveThatFallsJustAfterAHostageIsWonOnTheRevive) {
+    manager = LoadFresh();
+    ASSERT_NE(manager, nullptr);
+    StartChallenge();
+    ASSERT_NO_FATAL_FAILURE(ClearWavesInTheFight(manager, 4));
+    ASSERT_TRUE(StepUntil(
+        [&] { return FreshWave(manager) && manager->gameStatus == GameState::fighting; }, 4.0));
+    engine::Ref<Target> hostage;
+    for (const engine::Ref<Target>& t : CurrentWaves(manager)->targets)
+        if (t && t->targetType == TargetType::hostage) hostage = t;
+    ASSERT_TRUE(hostage) << "the last wave of challenge 1001 holds a hostage";
+    // The hostage goes down first; the last enemies fall right after it, as from one burst.
+    Gun* gun = manager->playerController->m_Gun.get();
+    while (hostage && !hostage->IsDead()) {
+        hostage->HitAndPenetrate(hostage->transform()->position(), gun, 1);
+        if (manager->gameStatus == GameState::failed) break;
+        harness.StepSeconds(1.05);
+    }
+    ASSERT_EQ(manager->gameStatus, GameState::failed);
+    ClearWave(manager);
+    CountdownPanel* countdown = Countdown();
+    ASSERT_TRUE(
+        StepUntil([&] { return Shown(countdown) && countdown->m_AdGroup->interactable(); }, 3.0));
+    pointer.Tap(ScreenOf(countdown->m_AdBtn->transform()));
+    // Revived with nothing left to shoot, the stage is won at once.
+    EXPECT_TRUE(StepUntil([&] { return manager->gameStatus == GameState::victory; }, 1.0));
+    EXPECT_FALSE(manager->countDownEnable);
+    ASSERT_TRUE(PlayToTheMainPage(Choice::Resume));
+    EXPECT_EQ(UserData::FreeGunID(), 2);
+}
+
 // On a phone the advertisement's reward comes from the native side, some time after the tap.
 class LateRewardTest : public OfferTest {
   protected:
