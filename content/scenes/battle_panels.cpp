@@ -166,8 +166,10 @@ Ref<BattleFailedPanel> BuildFailed(engine::Transform* parent) {
         ui::Label("StageNum", rect, ui::kCentre, {0, 250}, {800, 100}, Light(64, true));
     panel->m_Tip = ui::Label("Tip", rect, ui::kCentre, {0, 40}, {880, 160}, Light(44, false, true),
                              "UI_通过失败提示");
+    // The way out stands well below where the countdown's revive button was (its lower edge at
+    // -295), so that a tap meant for a revive that has just run out never ends the battle.
     engine::RectTransform* close =
-        ui::Place("CloseGroup", rect, ui::kCentre, {0, -260}, {560, 130});
+        ui::Place("CloseGroup", rect, ui::kCentre, {0, -560}, {560, 130});
     panel->m_CloseGroup = Group(close);
     panel->m_QuitBtn =
         ui::MakeButton("QuitBtn", close, ui::kCentre, {}, {560, 130}, UiColor::Blue, "UI_返回", 52)

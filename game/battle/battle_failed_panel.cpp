@@ -31,6 +31,9 @@ void BattleFailedPanel::Show(BattleType type) {
         m_CloseGroup->SetAlpha(0.0f);
         m_CloseGroup->gameObject()->SetActive(false);
     }
+    // The way out takes no tap until it has faded in: this panel follows the revive offer, and a
+    // tap meant for the revive must not end the battle on a button the player has not seen yet.
+    BattlePanelHelper::SetTakesInput(m_CloseGroup, false);
     gameObject()->SetActive(true);
     if (m_AudioClip) AudioManager::Instance()->PlaySound(m_AudioClip, 1.0f);
     StartCoroutine(PlayIntro());
@@ -47,7 +50,9 @@ engine::Routine BattleFailedPanel::PlayIntro() {
     intro.AppendCallback([close] {
         if (close) close->gameObject()->SetActive(true);
     });
-    intro.Append(engine::DOFade(m_CloseGroup, 1.0f, 0.5f));
+    intro.Append(engine::DOFade(m_CloseGroup, 1.0f, 0.5f).OnComplete([close] {
+        BattlePanelHelper::SetTakesInput(close, true);
+    }));
     intro.SetUpdate(true);
 }
 

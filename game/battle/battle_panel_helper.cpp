@@ -1,6 +1,7 @@
 // BattlePanelHelper: titles and title pictures of the result screens.
 #include "game/battle/battle_panel_helper.h"
 
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "game/core/localization_manager.h"
 #include "game/core/localization_text.h"
@@ -22,6 +23,12 @@ void BattlePanelHelper::ShowTitlePicture(engine::Image* image,
     const bool chinese = language == Localization::CHS || language == Localization::CHT;
     image->SetSprite(chinese ? ch : en);
     image->SetNativeSize();
+}
+
+void BattlePanelHelper::SetTakesInput(engine::CanvasGroup* group, bool takes) {
+    if (!group) return;
+    group->SetInteractable(takes);
+    group->SetBlocksRaycasts(takes);
 }
 
 void BattlePanelHelper::Toast(const char* key) {

@@ -12,6 +12,7 @@
 #include "game/core/battle_type.h"
 
 namespace engine {
+class CanvasGroup;
 class Image;
 class Sprite;
 }  // namespace engine
@@ -29,6 +30,8 @@ class BattlePanelHelper {
                                   const std::string& clickEvent);
     // A toast with the text of a key, when the scene has toasts.
     static void Toast(const char* key);
+    // Whether a canvas group passes taps to what it holds.
+    static void SetTakesInput(engine::CanvasGroup* group, bool takes);
     template <class T>
     static void SetAlpha(const engine::Ref<T>& graphic, float alpha) {
         if (!graphic) return;

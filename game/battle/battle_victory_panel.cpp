@@ -59,7 +59,7 @@ void BattleVictoryPanel::Show(BattleType type) {
     BattlePanelHelper::SetAlpha(m_Tip, 0.0f);
     // The offer is clear until the entrance fades it in, and takes no tap before: a tap on an
     // offer the player cannot see would start the advertisement.
-    SetOfferTakesInput(false);
+    BattlePanelHelper::SetTakesInput(m_AdGroup, false);
     if (m_AdGroup) m_AdGroup->SetAlpha(0.0f);
     // A bonus taken at an earlier victory switched the close button off too; without it the
     // panel could only be left through the advertisement.
@@ -116,7 +116,7 @@ engine::Routine BattleVictoryPanel::ShowEffect() {
     effect.Append(engine::DOFade(m_AdGroup, 1.0f, 0.3f));
     effect.AppendCallback([self] {
         if (!self) return;
-        self->SetOfferTakesInput(true);
+        BattlePanelHelper::SetTakesInput(self->m_AdGroup, true);
         if (self->m_CloseGroup) self->m_CloseGroup->gameObject()->SetActive(true);
     });
     effect.Append(engine::DOFade(m_CloseGroup, 1.0f, 0.3f));
@@ -137,6 +137,9 @@ void BattleVictoryPanel::OnAdBtnClick() {
 }
 
 void BattleVictoryPanel::AdFinishCallback() {
+    // One bonus per showing, and none once the panel has closed: a reward that the native side
+    // delivers late would otherwise pay again and end a battle that is already over.
+    if (!gameObject()->activeSelf() || (m_AdBtn && !m_AdBtn->gameObject()->activeSelf())) return;
     SetButtonsShown(false);
     engine::Ref<BattleVictoryPanel> self(this);
     const bool rolling =
@@ -154,12 +157,6 @@ void BattleVictoryPanel::AdFinishCallback() {
 void BattleVictoryPanel::SetButtonsShown(bool shown) {
     if (m_AdBtn) m_AdBtn->gameObject()->SetActive(shown);
     if (m_CloseBtn) m_CloseBtn->gameObject()->SetActive(shown);
-}
-
-void BattleVictoryPanel::SetOfferTakesInput(bool takes) {
-    if (!m_AdGroup) return;
-    m_AdGroup->SetInteractable(takes);
-    m_AdGroup->SetBlocksRaycasts(takes);
 }
 
 void BattleVictoryPanel::AdFailedCallback() { BattlePanelHelper::Toast("UI_未能获得奖励"); }

@@ -79,6 +79,4 @@ class BattleVictoryPanel : public engine::Component, public UIMain::IBattleResul
     engine::Routine ShowEffect();
     // The advertisement and close buttons, hidden while the bonus roll runs.
     void SetButtonsShown(bool shown);
-    // The offer's group passes taps to its button only while the offer is shown.
-    void SetOfferTakesInput(bool takes);
 };

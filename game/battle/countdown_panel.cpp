@@ -32,6 +32,9 @@ void CountdownPanel::Show(FailType type) {
     BattlePanelHelper::SetAlpha(m_FailTip, 0.0f);
     BattlePanelHelper::SetAlpha(m_Bg, 0.0f);
     if (m_TimeGroup) m_TimeGroup->SetAlpha(0.0f);
+    // The offer is clear until the intro fades it in, and takes no tap before: a revive the
+    // player never saw offered would be a tap on nothing.
+    BattlePanelHelper::SetTakesInput(m_AdGroup, false);
     if (m_AdGroup) m_AdGroup->SetAlpha(0.0f);
     if (m_TimeRT) m_TimeRT->SetLocalScale(engine::Vector3::zero());
     if (m_AdBtnRT) m_AdBtnRT->SetLocalScale(engine::Vector3::zero());
@@ -41,6 +44,7 @@ void CountdownPanel::Show(FailType type) {
 
 engine::Routine CountdownPanel::PlayIntro() {
     co_await engine::WaitForEndOfFrame();
+    engine::Ref<engine::CanvasGroup> offer = m_AdGroup;
     engine::Sequence intro = engine::Sequence::Create();
     intro.Append(engine::DOFade(m_FailTip, 1.0f, 0.5f));
     intro.Append(engine::DOFade(m_Bg, 0.627451f, 0.5f));
@@ -48,7 +52,9 @@ engine::Routine CountdownPanel::PlayIntro() {
     intro.Join(engine::DOFade(m_TimeGroup, 1.0f, 0.4f));
     intro.Append(engine::DOScale(m_TimeRT, 1.0f, 0.2f));
     intro.Append(engine::DOScale(m_AdBtnRT, 1.2f, 0.2f));
-    intro.Join(engine::DOFade(m_AdGroup, 1.0f, 0.4f));
+    intro.Join(engine::DOFade(m_AdGroup, 1.0f, 0.4f).OnComplete([offer] {
+        BattlePanelHelper::SetTakesInput(offer, true);
+    }));
     intro.Append(engine::DOScale(m_AdBtnRT, 1.0f, 0.2f));
     intro.SetUpdate(true);
 }
@@ -84,6 +90,9 @@ void CountdownPanel::OnAdBtnClick() {
 }
 
 void CountdownPanel::AdFinishCallback() {
+    // One revive per showing, and none once the offer has run out: a reward that arrives after
+    // the failed panel opened must not set the lost battle going again.
+    if (!gameObject()->activeSelf()) return;
     gameObject()->SetActive(false);
     if (UIMain* main = UIMain::Instance.get()) main->RespawnHandle.Invoke();
     SDKManager::CustomEvent(SDKManager::Revive_Ad_Finish);

@@ -143,6 +143,9 @@ void LevelManager::GameStart(BattleType type) {
     countDownEnable = true;
     countDown = static_cast<float>(levelConfig.levelTime);
     levelPassPending = false;
+    walkDue = false;
+    heldSteps.clear();
+    battleRunning = true;
     PlayBgMusic();
     if (fightPanel) fightPanel->ShowStartTip(2.0f);
     Invoke("DelayCreateWave", 2.8f);
@@ -150,7 +153,10 @@ void LevelManager::GameStart(BattleType type) {
     gameStatus = GameState::fighting;
 }
 
-void LevelManager::DelayCreateWave() { CreateNextWave(); }
+void LevelManager::DelayCreateWave() {
+    if (Held(&LevelManager::DelayCreateWave)) return;
+    CreateNextWave();
+}
 
 void LevelManager::CreateNextWave() {
     if (!currentLocationNode) {
@@ -198,6 +204,7 @@ void LevelManager::WaveComplete(Waves* /*wave*/) {
     if (waveIndex < levelConfig.PlayedWaveCount()) {
         GetWave();
         GetLocationNode(currentWaveConfig);
+        walkDue = true;
         Invoke("BeginMove", moveDelay);
     } else {
         WaveLoopComplete();
@@ -205,6 +212,7 @@ void LevelManager::WaveComplete(Waves* /*wave*/) {
 }
 
 void LevelManager::DelayReloadBullet() {
+    if (Held(&LevelManager::DelayReloadBullet)) return;
     if (playerController) playerController->ChangeStates(PlayerController::States::reload, {});
 }
 
@@ -221,7 +229,10 @@ void LevelManager::WaveLoopComplete() {
 }
 
 void LevelManager::BeginMove() {
+    if (Held(&LevelManager::BeginMove)) return;
+    walkDue = false;
     gameStatus = GameState::moveing;
+    countDownEnable = false;
     if (fightPanel) {
         fightPanel->StopCountShake();
         fightPanel->StartPauseShake();
@@ -232,28 +243,38 @@ void LevelManager::BeginMove() {
 }
 
 void LevelManager::ArriveDes() {
+    // The walk advances by the frame's time, which was taken before a pause tapped in the same
+    // frame: the arrival then waits for the resume like everything else.
+    if (Held(&LevelManager::ArriveDes)) return;
     gameStatus = GameState::fighting;
     if (fightPanel) fightPanel->StopPauseShake();
-    countDownEnable = true;
     if (levelPassPending) {
         LevelPass();
         return;
     }
+    countDownEnable = TimerRuns();
     if (battleType == BattleType::Ordinary) CreateNextWave();
 }
 
 void LevelManager::LevelPass() {
     // The last wave can fall while the rig walks (a challenge creates its waves as the walk
-    // begins) or while paused; the stage is won as soon as the battle fights again, instead of
-    // running out of time with nothing left to shoot.
-    if (gameStatus == GameState::moveing || gameStatus == GameState::pause) {
+    // begins), while paused, or just after a hostage was lost; the stage is won as soon as the
+    // battle fights again, instead of running out of time with nothing left to shoot.
+    if (gameStatus == GameState::moveing || gameStatus == GameState::pause ||
+        gameStatus == GameState::failed) {
         levelPassPending = true;
         return;
     }
     if (gameStatus != GameState::fighting) return;
     levelPassPending = false;
     gameStatus = GameState::victory;
-    if (fightPanel) fightPanel->HideFightPanel();
+    // However the victory came, the timer and its last seconds' tick end with it.
+    countDownEnable = false;
+    if (fightPanel) {
+        fightPanel->StopCountShake();
+        fightPanel->StopPauseShake();
+        fightPanel->HideFightPanel();
+    }
     if (UIMain* main = Main()) main->ShowBattleVictoryPanel();
     if (engine::Ref<TimeEase> ease = GetComponent<TimeEase>()) ease->StartEase();
 }
@@ -283,17 +304,19 @@ void LevelManager::GameOver(FailType type) {
 }
 
 void LevelManager::GameRevival() {
+    // Only a lost stage can be revived: a revive that comes after its offer ran out must not set
+    // the battle going again behind the failed panel or on the main page.
+    if (!battleRunning || gameStatus != GameState::failed) return;
     gameStatus = GameState::fighting;
-    countDownEnable = true;
     countDown += 15.0f;
+    countDownEnable = TimerRuns();
+    RunHeldSteps();
+    if (levelPassPending && gameStatus == GameState::fighting) LevelPass();
 }
 
 void LevelManager::GamePause() {
-    if (!pauseEnable) return;
-    if (gameStatus != GameState::pause) {
-        stateBeforePause = gameStatus;
-        countDownBeforePause = countDownEnable;
-    }
+    if (!pauseEnable || !battleRunning) return;
+    if (gameStatus != GameState::pause) stateBeforePause = gameStatus;
     gameStatus = GameState::pause;
     AudioManager::Instance()->PauseMusic();
     countDownEnable = false;
@@ -303,14 +326,33 @@ void LevelManager::GamePause() {
 
 void LevelManager::GameResume() {
     // Back to what the battle did before the pause: a walk goes on with its timer standing still,
-    // and the arrival sets fighting as usual.
-    if (gameStatus == GameState::pause) {
-        gameStatus = stateBeforePause;
-        countDownEnable = countDownBeforePause;
-    }
+    // and the arrival sets fighting as usual. A second close of the menu, or one after the stage
+    // was quit, finds no pause to leave.
+    if (!battleRunning || gameStatus != GameState::pause) return;
+    gameStatus = stateBeforePause;
+    countDownEnable = TimerRuns();
     AudioManager::Instance()->ResumePlayMusic();
     engine::Time::SetTimeScale(1.0f);
+    RunHeldSteps();
     if (levelPassPending && gameStatus == GameState::fighting) LevelPass();
+}
+
+bool LevelManager::Held(Step step) {
+    if (gameStatus != GameState::pause && gameStatus != GameState::failed) return false;
+    heldSteps.push_back(step);
+    return true;
+}
+
+void LevelManager::RunHeldSteps() {
+    // The list is taken first: a step run here that finds the battle standing still again keeps
+    // itself for the next resume.
+    std::vector<Step> steps;
+    steps.swap(heldSteps);
+    for (Step step : steps) (this->*step)();
+}
+
+bool LevelManager::TimerRuns() const {
+    return gameStatus == GameState::fighting && !walkDue && !levelPassPending;
 }
 
 void LevelManager::ExitBattle() {
@@ -327,6 +369,9 @@ void LevelManager::StopBattle() {
     if (gunnerWalk) gunnerWalk->StopMoving();
     countDownEnable = false;
     levelPassPending = false;
+    walkDue = false;
+    heldSteps.clear();
+    battleRunning = false;
     if (fightPanel) {
         fightPanel->StopCountShake();
         fightPanel->StopPauseShake();
@@ -344,6 +389,10 @@ void LevelManager::LeaveBattle() {
     // screen later, nor skip the next battle's first wave.
     StopBattle();
     RemoveWave();
+    // The main page comes back on scaled time and runs on it: nothing of the battle (a pause,
+    // the victory's slow motion) may hold the clock past its end.
+    if (engine::Ref<TimeEase> ease = GetComponent<TimeEase>()) ease->easeAni = false;
+    engine::Time::SetTimeScale(1.0f);
     Invoke("DelayShowMainPage", 0.2f);
     InitAndToFirstLocation(BattleType::Ordinary);
 }

@@ -69,11 +69,17 @@ class LevelManager : public engine::Component {
     // What the battle was doing when the pause menu opened, so that a resume returns to it: a
     // walk goes on with the timer standing still.
     GameState stateBeforePause = GameState::idle;
-    bool countDownBeforePause = false;
     // Every wave is cleared, but the battle was not fighting then (a challenge's last wave shot
-    // down during the walk toward it, or a pause): the stage is won once it fights again, at the
-    // latest on arrival.
+    // down during the walk toward it, a pause, or a loss with the revive offer open): the stage
+    // is won once it fights again, at the latest on arrival.
     bool levelPassPending = false;
+    // A wave is cleared and the walk to the next one has not begun: the timer stands still until
+    // the rig arrives there, even when it arrives where it was going first (a challenge wave shot
+    // down just before the rig got to it).
+    bool walkDue = false;
+    // From the start of a battle until it is quit or left: only then do the pause, the resume and
+    // the revive mean anything.
+    bool battleRunning = false;
 
     // The component of the scene object "LevelManager", found on first use and cached; null when
     // the object is missing.
@@ -110,6 +116,19 @@ class LevelManager : public engine::Component {
     void FixedUpdate() override;
 
   private:
+    using Step = void (LevelManager::*)();
+
+    // The steps of the battle's own course (the first wave, the reload after a clearance, the
+    // start of a walk, the arrival) that came due while the battle stood still: under the pause
+    // menu, or lost with the revive offer open. They wait, in the order they came, for the
+    // resume or the revive; a quit drops them.
+    std::vector<Step> heldSteps;
+    // True, and `step` kept for later, while the battle stands still.
+    bool Held(Step step);
+    void RunHeldSteps();
+    // Whether the stage timer runs in the battle's present state.
+    bool TimerRuns() const;
+
     // The listeners on the walk, on the main screen's events and on the wave being fought; they
     // end with the manager. A new wave's connection ends the last wave's, which has completed or
     // been given up by then.

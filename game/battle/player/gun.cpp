@@ -157,7 +157,9 @@ void Gun::PlayFillAni() {
 }
 
 void Gun::PlayReadyAni() {
-    engine::Time::SetTimeScale(1.0f);
+    // A gun ready in the hand ends the victory's slow motion, never a pause: the gun may come up
+    // in the very frame the pause is tapped, and the battle must then stand still under its menu.
+    if (engine::Time::timeScale() != 0.0f) engine::Time::SetTimeScale(1.0f);
     if (animator) animator->SetInteger("states", 0);
     if (hands) hands->PlayIdleAni();
 }

@@ -113,7 +113,7 @@ class Gun : public engine::Component {
     // Chambering; only guns that chamber after every shot have the clip.
     virtual void PlayFillAni();
     // Back to the ready clip. Also sets the time scale back to 1, so that a slow motion never
-    // outlives the moment the gun is ready again.
+    // outlives the moment the gun is ready again; a pause (time scale 0) stays.
     virtual void PlayReadyAni();
     virtual void ResetAniTrigger(const std::string& name);
     virtual void PlayShootSound();

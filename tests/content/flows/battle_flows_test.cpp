@@ -85,7 +85,8 @@ TEST_F(BattleFlowsTest, AStageLostIsRevivedByItsButtonThenLostForGoodBackToTheMa
     const double time = ConfigTable::关卡().Get(1).倒计时;
     ASSERT_TRUE(StepUntil([&] { return Shown(Countdown()); }, time + 2.0));
     EXPECT_EQ(Countdown()->m_FailTip->text(), "Time out");
-    harness.StepSeconds(2.0);
+    // The offer takes the tap once it has faded in, a little over 2 s after the loss.
+    harness.StepSeconds(2.5);
     EXPECT_EQ(Countdown()->m_TimeNum->text(), "8");
     Tap(Countdown()->m_AdBtn);
     harness.Step();

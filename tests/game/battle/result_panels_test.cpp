@@ -25,6 +25,7 @@ std::shared_ptr<engine::AudioClip> Tick() {
 
 TEST_F(BattleTest, ThePauseSwitchesSetTheDefaultVolumesWhateverTheyWereBefore) {
     Load();
+    StartBattle(BattleType::Ordinary);
     engine::Ref<AudioManager> audio = AudioManager::Instance();
     audio->SoundVolume(0.3f);
     audio->MusicVolume(0.0f);
