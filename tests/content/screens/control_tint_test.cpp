@@ -48,8 +48,9 @@ TEST_F(ControlTintTest, ControlsThatTakeTapsCarryTheirNormalTintOnceTheirScreenI
     ExpectNormalTints(main->m_BattleVictoryPanel, "victory");
     main->m_BattleVictoryPanel->gameObject()->SetActive(false);
 
+    // The revive offer takes taps only once its intro (about 1.7 s) has faded it in.
     main->ShowCountdownPanel(FailType::时间到了);
-    harness.StepSeconds(1.5);
+    harness.StepSeconds(2.5);
     ExpectNormalTints(main->m_CountdownPanel, "countdown");
     main->m_CountdownPanel->gameObject()->SetActive(false);
 

@@ -14,10 +14,10 @@
 
 #include "content/templates/battle_layout.h"
 #include "engine/audio/silent_audio_device.h"
+#include "engine/loop/engine.h"
 #include "engine/platform/application.h"
-#include "engine/platform/desktop_shell.h"
 #include "engine/platform/java_bridge.h"
-#include "engine/time/engine.h"
+#include "engine/shell/desktop_shell.h"
 #include "engine/time/time.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
