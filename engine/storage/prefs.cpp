@@ -5,7 +5,11 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
+#include <cfloat>
+#include <charconv>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <unordered_map>
@@ -59,15 +63,15 @@ void MarkDirty(Store& store, Map::value_type& item) {
     store.dirty.push_back(&item);
 }
 
-bool Same(const PrefsValue& current, int value) {
-    const int* held = std::get_if<int>(&current);
+bool Same(const PrefsValue& current, std::int64_t value) {
+    const std::int64_t* held = std::get_if<std::int64_t>(&current);
     return held && *held == value;
 }
 
 // Compared bit for bit, so that 0 and -0 differ and a NaN equals itself.
-bool Same(const PrefsValue& current, float value) {
-    const float* held = std::get_if<float>(&current);
-    return held && std::bit_cast<std::uint32_t>(*held) == std::bit_cast<std::uint32_t>(value);
+bool Same(const PrefsValue& current, double value) {
+    const double* held = std::get_if<double>(&current);
+    return held && std::bit_cast<std::uint64_t>(*held) == std::bit_cast<std::uint64_t>(value);
 }
 
 bool Same(const PrefsValue& current, std::string_view value) {
@@ -75,8 +79,8 @@ bool Same(const PrefsValue& current, std::string_view value) {
     return held && *held == value;
 }
 
-void Assign(PrefsValue& target, int value) { target = value; }
-void Assign(PrefsValue& target, float value) { target = value; }
+void Assign(PrefsValue& target, std::int64_t value) { target = value; }
+void Assign(PrefsValue& target, double value) { target = value; }
 void Assign(PrefsValue& target, std::string_view value) {
     if (std::string* held = std::get_if<std::string>(&target)) {
         held->assign(value);  // Reuses the string's buffer.
@@ -100,11 +104,47 @@ void Write(std::string_view key, T value) {
     MarkDirty(store, *it);
 }
 
-template <typename T>
-const T* Read(std::string_view key) {
+// The value held under key, or null when the key is missing or deleted.
+const PrefsValue* Find(std::string_view key) {
     const Store& store = TheStore();
     const auto it = store.values.find(key);
-    return it == store.values.end() ? nullptr : std::get_if<T>(&it->second.value);
+    if (it == store.values.end() || std::holds_alternative<std::monostate>(it->second.value)) {
+        return nullptr;
+    }
+    return &it->second.value;
+}
+
+template <typename T>
+const T* Read(std::string_view key) {
+    const PrefsValue* value = Find(key);
+    return value ? std::get_if<T>(value) : nullptr;
+}
+
+// A saved double as the float the store holds: beyond the float range it is the infinity of its
+// sign (the plain conversion would be undefined there).
+float ToFloat(double value) {
+    if (value > static_cast<double>(FLT_MAX)) return HUGE_VALF;
+    if (value < -static_cast<double>(FLT_MAX)) return -HUGE_VALF;
+    return static_cast<float>(value);
+}
+
+// A whole number's decimal text: an optional minus, then digits only.
+std::optional<std::int64_t> ParseWhole(std::string_view text) {
+    std::int64_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
+    return value;
+}
+
+// A double without fraction, when it fits in 64 bits.
+std::optional<std::int64_t> WholeOf(double value) {
+    // 2^63 is exact as a double; every whole double below it converts exactly.
+    constexpr double kLimit = 9223372036854775808.0;
+    if (!std::isfinite(value) || std::trunc(value) != value || value >= kLimit || value < -kLimit) {
+        return std::nullopt;
+    }
+    return static_cast<std::int64_t>(value);
 }
 
 // Drops the copy and every pending change without writing them.
@@ -156,15 +196,16 @@ bool Prefs::HasKey(std::string_view key) {
 }
 
 int Prefs::GetInt(std::string_view key, int defaultValue) {
-    const int* value = Read<int>(key);
-    return value ? *value : defaultValue;
+    const std::int64_t* value = Read<std::int64_t>(key);
+    if (!value) return defaultValue;
+    return static_cast<int>(std::clamp<std::int64_t>(*value, INT_MIN, INT_MAX));
 }
 
-void Prefs::SetInt(std::string_view key, int value) { Write(key, value); }
+void Prefs::SetInt(std::string_view key, int value) { Write(key, std::int64_t{value}); }
 
 float Prefs::GetFloat(std::string_view key, float defaultValue) {
-    const float* value = Read<float>(key);
-    return value ? *value : defaultValue;
+    const double* value = Read<double>(key);
+    return value ? ToFloat(*value) : defaultValue;
 }
 
 void Prefs::SetFloat(std::string_view key, float value) {
@@ -175,7 +216,7 @@ void Prefs::SetFloat(std::string_view key, float value) {
                         " cannot be saved as NaN; it keeps its value.");
         return;
     }
-    Write(key, value);
+    Write(key, static_cast<double>(value));
 }
 
 std::string Prefs::GetString(std::string_view key, std::string_view defaultValue) {
@@ -184,6 +225,50 @@ std::string Prefs::GetString(std::string_view key, std::string_view defaultValue
 }
 
 void Prefs::SetString(std::string_view key, std::string_view value) { Write(key, value); }
+
+std::optional<std::int64_t> Prefs::ReadWholeNumber(std::string_view key) {
+    const PrefsValue* value = Find(key);
+    if (!value) return std::nullopt;
+    if (const std::int64_t* i = std::get_if<std::int64_t>(value)) return *i;
+    if (const double* d = std::get_if<double>(value)) return WholeOf(*d);
+    if (const std::string* s = std::get_if<std::string>(value)) return ParseWhole(*s);
+    return std::nullopt;
+}
+
+std::optional<std::string> Prefs::ReadText(std::string_view key) {
+    const PrefsValue* value = Find(key);
+    if (!value) return std::nullopt;
+    if (const std::string* s = std::get_if<std::string>(value)) return *s;
+    if (const std::int64_t* i = std::get_if<std::int64_t>(value)) return std::to_string(*i);
+    if (const double* d = std::get_if<double>(value)) {
+        if (!std::isfinite(*d)) return std::nullopt;
+        // The shortest digits that read back as the same double, never in exponent form.
+        char text[400];
+        const auto [end, ec] =
+            std::to_chars(text, text + sizeof text, *d, std::chars_format::fixed);
+        if (ec != std::errc()) return std::nullopt;
+        return std::string(text, end);
+    }
+    return std::nullopt;
+}
+
+bool Prefs::CopyKey(std::string_view from, std::string_view to) {
+    const PrefsValue* value = Find(from);
+    if (!value || from == to) return value != nullptr;
+    const PrefsValue copy = *value;
+    Store& store = TheStore();
+    auto it = store.values.find(to);
+    if (it == store.values.end()) it = store.values.emplace(std::string(to), Entry{}).first;
+    it->second.value = copy;
+    MarkDirty(store, *it);
+    return true;
+}
+
+bool Prefs::SameValue(std::string_view a, std::string_view b) {
+    const PrefsValue* x = Find(a);
+    const PrefsValue* y = Find(b);
+    return x && y && *x == *y;
+}
 
 void Prefs::DeleteKey(std::string_view key) {
     Store& store = TheStore();

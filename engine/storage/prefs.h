@@ -3,6 +3,8 @@
 // that changed something (CommitIfDirty), and on quit and focus loss (Save). Main thread only.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +24,20 @@ class Prefs {
     static std::string GetString(std::string_view key, std::string_view defaultValue = {});
     static void SetString(std::string_view key, std::string_view value);
     static void DeleteKey(std::string_view key);
+
+    // Reads for values that another program may have saved with another SQL type than the one
+    // this game writes. ReadWholeNumber answers an INTEGER, a REAL without a fraction (within 64
+    // bits) or a TEXT that is a whole number in decimal (an optional minus and digits only).
+    // ReadText answers a TEXT as it is and an INTEGER or a finite REAL as its decimal digits
+    // (the shortest that read back as the same REAL, never in exponent form). Both answer
+    // nullopt for a missing key and for a value that does not hold that kind of value.
+    static std::optional<std::int64_t> ReadWholeNumber(std::string_view key);
+    static std::optional<std::string> ReadText(std::string_view key);
+    // Copies the value saved under `from`, whatever its type (a BLOB too), to `to`, replacing
+    // what `to` held. Answers false, changing nothing, when `from` is missing.
+    static bool CopyKey(std::string_view from, std::string_view to);
+    // Both keys are present and hold the same value of the same type.
+    static bool SameValue(std::string_view a, std::string_view b);
     static void DeleteAll();
 
     // Opening a store replaces the current one (committing it first).

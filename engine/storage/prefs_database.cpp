@@ -7,12 +7,12 @@
 
 #include <cctype>
 #include <cerrno>
-#include <cfloat>
-#include <climits>
 #include <cmath>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <map>
+#include <set>
 
 #include "engine/log/debug.h"
 
@@ -57,16 +57,134 @@ std::string ColumnText(sqlite3_stmt* stmt, int column) {
     return text ? std::string(text, static_cast<std::size_t>(bytes)) : std::string();
 }
 
-// A saved double as the float the store holds: beyond the float range it is the infinity of its
-// sign (the plain conversion would be undefined there).
-float ToFloat(double value) {
-    if (value > static_cast<double>(FLT_MAX)) return HUGE_VALF;
-    if (value < -static_cast<double>(FLT_MAX)) return -HUGE_VALF;
-    return static_cast<float>(value);
-}
-
 // A key as it may be shown in the log: a saved key can be of any length.
 std::string Shortened(std::string_view key) { return '"' + Debug::Excerpt(key, 40) + '"'; }
+
+// A column's value as the store holds it.
+PrefsValue ReadValue(sqlite3_stmt* stmt, int column) {
+    switch (sqlite3_column_type(stmt, column)) {
+        case SQLITE_INTEGER:
+            return static_cast<std::int64_t>(sqlite3_column_int64(stmt, column));
+        case SQLITE_FLOAT:
+            return sqlite3_column_double(stmt, column);
+        case SQLITE_TEXT:
+            return ColumnText(stmt, column);
+        case SQLITE_BLOB: {
+            const auto* bytes = static_cast<const char*>(sqlite3_column_blob(stmt, column));
+            const int size = sqlite3_column_bytes(stmt, column);
+            return PrefsUnreadable{bytes ? std::string(bytes, static_cast<std::size_t>(size))
+                                         : std::string()};
+        }
+        default:
+            return PrefsUnreadable{};
+    }
+}
+
+// What could be read of a damaged store, row by row.
+struct Salvaged {
+    std::map<std::string, PrefsValue> rows;
+    // Keys whose row holds no value (a NULL), and the keys next to which a stretch of the table
+    // could not be read.
+    std::set<std::string> empty;
+    std::set<std::string> gaps;
+};
+
+// Walks the table in key order, in one direction, taking every row that can be read. When a
+// stretch of the file cannot be read, the walk starts again from keys ever further past the last
+// good one, so the rows beyond the damage are still found; the walk from the other end finds
+// what it can of the rows skipped so.
+void Walk(sqlite3* db, bool up, Salvaged& found) {
+    sqlite3_stmt* all = nullptr;
+    sqlite3_stmt* from = nullptr;
+    const char* sqlAll = up ? "SELECT key, value FROM prefs ORDER BY key"
+                            : "SELECT key, value FROM prefs ORDER BY key DESC";
+    const char* sqlFrom = up ? "SELECT key, value FROM prefs WHERE key >= ?1 ORDER BY key"
+                             : "SELECT key, value FROM prefs WHERE key < ?1 ORDER BY key DESC";
+    if (sqlite3_prepare_v2(db, sqlAll, -1, &all, nullptr) != SQLITE_OK ||
+        sqlite3_prepare_v2(db, sqlFrom, -1, &from, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(all);
+        sqlite3_finalize(from);
+        return;
+    }
+    sqlite3_stmt* stmt = all;
+    std::optional<std::string> last;
+    // After a failure, the bounds to start again from, nearest first: the last key with one of
+    // its bytes moved a step in the walk's direction (ascending), or cut short (descending), from
+    // its last byte to its first.
+    std::vector<std::string> bounds;
+    std::size_t nextBound = 0;
+    // A damaged tree could lead in circles; no store of ours comes near this many rows.
+    for (int steps = 0; steps < 10'000'000; ++steps) {
+        const int rc = sqlite3_step(stmt);
+        if (rc == SQLITE_DONE) break;
+        if (rc == SQLITE_ROW) {
+            std::string key = ColumnText(stmt, 0);
+            if (last && (up ? key <= *last : key >= *last)) break;
+            last = key;
+            bounds.clear();
+            nextBound = 0;
+            PrefsValue value = ReadValue(stmt, 1);
+            const PrefsUnreadable* unreadable = std::get_if<PrefsUnreadable>(&value);
+            if (unreadable && !unreadable->blob) {
+                found.empty.insert(std::move(key));
+            } else {
+                found.rows.emplace(std::move(key), std::move(value));
+            }
+            continue;
+        }
+        if (nextBound == 0) {
+            found.gaps.insert(last.value_or(std::string()));
+            const std::string base = last.value_or(std::string());
+            for (std::size_t i = base.size(); i-- > 0;) {
+                const auto byte = static_cast<unsigned char>(base[i]);
+                if (!up) {
+                    bounds.push_back(base.substr(0, i));
+                } else if (byte < 0xff) {
+                    bounds.push_back(base.substr(0, i) + static_cast<char>(byte + 1));
+                }
+            }
+        }
+        if (nextBound >= bounds.size()) break;
+        sqlite3_reset(stmt);
+        stmt = from;
+        sqlite3_reset(from);
+        const std::string& bound = bounds[nextBound++];
+        sqlite3_bind_text(from, 1, bound.data(), static_cast<int>(bound.size()), SQLITE_TRANSIENT);
+    }
+    sqlite3_finalize(all);
+    sqlite3_finalize(from);
+}
+
+// Up to five quoted keys of a set for the log.
+std::string Listed(const std::set<std::string>& keys) {
+    std::string list;
+    std::size_t n = 0;
+    for (const std::string& key : keys) {
+        if (n++ == 5) return list + ", ...";
+        if (!list.empty()) list += ", ";
+        list += Shortened(key);
+    }
+    return list;
+}
+
+// Reads every row that can still be read from the damaged store at path, without changing it.
+Salvaged SalvageRows(const std::string& path) {
+    Salvaged found;
+    // Reading a store in write-ahead mode may leave an empty log and its index behind; they are
+    // not part of what was found and go again, so the file is moved aside as it was.
+    std::error_code ec;
+    const std::string log = path + "-wal";
+    const bool hadLog = fs::exists(log, ec);
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) ==
+        SQLITE_OK) {
+        Walk(db, true, found);
+        Walk(db, false, found);
+    }
+    sqlite3_close(db);
+    if (!hadLog && fs::exists(log, ec) && fs::file_size(log, ec) == 0 && !ec) fs::remove(log, ec);
+    return found;
+}
 
 // A file name turned into an SQLite URI, so that the immutable flag can be given. Only letters,
 // digits and a few safe marks stay as they are; everything else is percent-encoded.
@@ -117,6 +235,37 @@ bool MoveAside(const std::string& path, std::string& aside, std::string& error) 
     return true;
 }
 
+// Writes what was read of a damaged store into the fresh one and hands it over as the rows
+// loaded; logs what was dropped.
+void CarryOver(PrefsDatabase& database, Salvaged& salvaged, PrefsDatabase::Rows& rows) {
+    if (!salvaged.empty.empty()) {
+        Debug::LogError("Prefs: " + std::to_string(salvaged.empty.size()) +
+                        " damaged saved values held nothing and were dropped (" +
+                        Listed(salvaged.empty) + ").");
+    }
+    if (!salvaged.gaps.empty()) {
+        Debug::LogError(
+            "Prefs: parts of the damaged store could not be read; values saved next "
+            "to " +
+            Listed(salvaged.gaps) + " (in key order) may be lost.");
+    }
+    if (salvaged.rows.empty()) return;
+    std::vector<PrefsChange> changes;
+    changes.reserve(salvaged.rows.size());
+    for (const auto& [key, value] : salvaged.rows) changes.push_back({key, &value});
+    std::string error;
+    if (!database.Commit(false, changes, error)) {
+        // They are still held in memory and saved with the first change of each.
+        Debug::LogError(
+            "Prefs: the values read from the damaged store could not be written to "
+            "the fresh one (" +
+            error + ").");
+    }
+    rows.clear();
+    for (auto& [key, value] : salvaged.rows) rows.emplace_back(key, std::move(value));
+    salvaged.rows.clear();
+}
+
 void LogNotSaved(const std::string& path, const std::string& reason) {
     Debug::LogError("Prefs: cannot save to " + path + " (" + reason +
                     "); settings are kept in memory for this run only and will not be saved.");
@@ -151,16 +300,25 @@ bool PrefsDatabase::Open(const std::string& path, Rows& rows) {
         return false;
     }
 
+    Salvaged salvaged;
     for (int round = 0;; ++round) {
         const Attempt attempt = TryOpen(path, Mode::Write, rows);
-        if (attempt.failure == Failure::None) return true;
+        if (attempt.failure == Failure::None) {
+            if (round > 0) CarryOver(*this, salvaged, rows);
+            return true;
+        }
         if (attempt.failure == Failure::Damaged && round == 0) {
+            // Whatever can still be read is taken before the file is moved, and carried into the
+            // fresh store: one bad value must not cost the player the whole save.
+            salvaged = SalvageRows(path);
             std::string aside;
             std::string moveError;
             if (MoveAside(path, aside, moveError)) {
                 Debug::LogError("Prefs: the store " + path + " is damaged (" + attempt.reason +
                                 "); it was moved aside to " + aside +
-                                " and a fresh store is used.");
+                                " and a fresh store is used, holding the " +
+                                std::to_string(salvaged.rows.size()) +
+                                " saved values that could still be read.");
                 continue;
             }
             Debug::LogError("Prefs: the store " + path + " is damaged (" + attempt.reason +
@@ -309,29 +467,14 @@ PrefsDatabase::Attempt PrefsDatabase::CheckAndLoad(bool readOnly, Rows& rows) {
     std::size_t unreadableCount = 0;
     attempt = run("SELECT key, value FROM prefs", [&](sqlite3_stmt* s) {
         std::string key = ColumnText(s, 0);
-        switch (sqlite3_column_type(s, 1)) {
-            case SQLITE_INTEGER: {
-                const sqlite3_int64 v = sqlite3_column_int64(s, 1);
-                const sqlite3_int64 clamped = v < INT_MIN ? INT_MIN : (v > INT_MAX ? INT_MAX : v);
-                rows.emplace_back(std::move(key), static_cast<int>(clamped));
-                break;
-            }
-            case SQLITE_FLOAT:
-                rows.emplace_back(std::move(key), ToFloat(sqlite3_column_double(s, 1)));
-                break;
-            case SQLITE_TEXT:
-                rows.emplace_back(std::move(key), ColumnText(s, 1));
-                break;
-            default:
-                // Dropping the row would make the key look missing, and a missing key is what
-                // a new player has: the game would then write its starting values over the save.
-                if (unreadableCount++ < 5) {
-                    if (!unreadable.empty()) unreadable += ", ";
-                    unreadable += Shortened(key);
-                }
-                rows.emplace_back(std::move(key), PrefsUnreadable{});
-                break;
+        PrefsValue value = ReadValue(s, 1);
+        // Dropping the row would make the key look missing, and a missing key is what a new
+        // player has: the game would then write its starting values over the save.
+        if (std::holds_alternative<PrefsUnreadable>(value) && unreadableCount++ < 5) {
+            if (!unreadable.empty()) unreadable += ", ";
+            unreadable += Shortened(key);
         }
+        rows.emplace_back(std::move(key), std::move(value));
     });
     if (unreadableCount > 0) {
         Debug::LogWarning("Prefs: " + std::to_string(unreadableCount) +
@@ -420,14 +563,17 @@ bool PrefsDatabase::Commit(bool clearAll, const std::vector<PrefsChange>& change
     for (const PrefsChange& change : changes) {
         const auto keyLength = static_cast<int>(change.key.size());
         sqlite3_stmt* stmt = upsert_;
-        if (const int* i = std::get_if<int>(change.value)) {
-            sqlite3_bind_int(upsert_, 2, *i);
-        } else if (const float* f = std::get_if<float>(change.value)) {
-            sqlite3_bind_double(upsert_, 2, static_cast<double>(*f));
+        if (const std::int64_t* i = std::get_if<std::int64_t>(change.value)) {
+            sqlite3_bind_int64(upsert_, 2, *i);
+        } else if (const double* f = std::get_if<double>(change.value)) {
+            sqlite3_bind_double(upsert_, 2, *f);
         } else if (const std::string* s = std::get_if<std::string>(change.value)) {
             sqlite3_bind_text(upsert_, 2, s->data(), static_cast<int>(s->size()), SQLITE_STATIC);
-        } else if (std::holds_alternative<PrefsUnreadable>(*change.value)) {
-            continue;  // The row is kept exactly as it was found.
+        } else if (const PrefsUnreadable* u = std::get_if<PrefsUnreadable>(change.value)) {
+            // A BLOB copied to another key is written as it is; a NULL cannot be.
+            if (!u->blob) continue;
+            sqlite3_bind_blob(upsert_, 2, u->blob->data(), static_cast<int>(u->blob->size()),
+                              SQLITE_STATIC);
         } else {
             stmt = delete_;
         }

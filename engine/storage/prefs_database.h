@@ -3,6 +3,8 @@
 // engine/storage; the game talks to Prefs only.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,14 +17,17 @@ struct sqlite3_stmt;
 namespace engine {
 
 // A saved row whose value this store cannot read as a number or a text (a BLOB another program
-// wrote). The key counts as present and reads as the default of every type; the row is left in
-// the file as it is until the key is written or deleted.
+// wrote, or a NULL in a damaged file). The key counts as present and reads as the default of
+// every type; the row is left in the file as it is until the key is written or deleted. A BLOB's
+// bytes are held, so that the value can be copied to another key as it is.
 struct PrefsUnreadable {
+    std::optional<std::string> blob;
     bool operator==(const PrefsUnreadable&) const = default;
 };
 
-// A stored value. std::monostate marks a key deleted since the last commit.
-using PrefsValue = std::variant<std::monostate, int, float, std::string, PrefsUnreadable>;
+// A stored value, as wide as SQLite keeps it: whole numbers in 64 bits, reals as doubles.
+// std::monostate marks a key deleted since the last commit.
+using PrefsValue = std::variant<std::monostate, std::int64_t, double, std::string, PrefsUnreadable>;
 
 // One key to write (or to delete, when the value holds std::monostate). Both views point into
 // the caller's copy and must stay valid for the duration of the commit.

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
+#include <set>
 #include <vector>
 
 #include "engine/log/debug.h"
@@ -17,6 +19,8 @@
 namespace {
 // The out-of-table values last told in the log, so that each is told once and not at every read.
 std::optional<int> g_toldStage, g_toldFreeGunId;
+// The keys whose saved value could not be read as it is, told and kept aside once per run.
+std::set<std::string, std::less<>> g_keptAside;
 
 // A reset of the engine starts a new run: nothing read is held or told, and nobody listens for
 // levels.
@@ -26,6 +30,7 @@ std::optional<int> g_toldStage, g_toldFreeGunId;
         UserData::OnLevelUp = nullptr;
         g_toldStage.reset();
         g_toldFreeGunId.reset();
+        g_keptAside.clear();
     });
     return true;
 }();
@@ -63,6 +68,75 @@ constexpr std::size_t kShownBytes = 80;
 std::string Shortened(std::string_view text) { return engine::Debug::Excerpt(text, kShownBytes); }
 
 bool IsGunOrEmpty(int id) { return id == 0 || ConfigTable::枪械合成().ContainsKey(id); }
+
+// A saved value that this game cannot take as it is (of a type that does not hold its kind of
+// value, or damaged) is told once per run, and copied to a key of its own beside it before
+// anything is written over it: "<key>.unreadable", or "<key>.unreadable-2" and on when those
+// hold other values already. A copy that is there already is not made again.
+void KeepAside(std::string_view key, const std::string& problem, std::string_view readAs) {
+    if (!g_keptAside.insert(std::string(key)).second) return;
+    const std::string base = std::string(key) + ".unreadable";
+    std::string kept;
+    for (int n = 1; n <= 9 && kept.empty(); ++n) {
+        const std::string name = n == 1 ? base : base + "-" + std::to_string(n);
+        if (engine::Prefs::SameValue(key, name)) {
+            kept = name;
+        } else if (!engine::Prefs::HasKey(name) && engine::Prefs::CopyKey(key, name)) {
+            kept = name;
+        }
+    }
+    engine::Debug::LogError(std::string(key) + ": " + problem + "; it is read as " +
+                            std::string(readAs) +
+                            (kept.empty() ? std::string(", and no free key was left to keep it")
+                                          : ", and the saved value is kept under " + kept));
+}
+
+// A saved text, or `fallback` when the key is missing. A value that is no text nor a number is
+// kept aside and read as `fallback` too.
+std::string ReadSavedText(std::string_view key, std::string_view fallback) {
+    if (std::optional<std::string> text = engine::Prefs::ReadText(key)) return *text;
+    if (engine::Prefs::HasKey(key))
+        KeepAside(key, "the saved value is neither text nor a number", "its default");
+    return std::string(fallback);
+}
+
+// A saved whole number (0 when the key is missing), within the range of an int. A value that is
+// not a whole number is kept aside and read as 0.
+int ReadSavedInt(std::string_view key) {
+    if (std::optional<std::int64_t> value = engine::Prefs::ReadWholeNumber(key)) {
+        return static_cast<int>(std::clamp<std::int64_t>(*value, std::numeric_limits<int>::min(),
+                                                         std::numeric_limits<int>::max()));
+    }
+    if (engine::Prefs::HasKey(key)) KeepAside(key, "the saved value is not a whole number", "0");
+    return 0;
+}
+
+// Text that an amount can be read from: an optional sign, digits and at most one point, with at
+// least one digit. Every other text would read as 0.
+bool IsAmountText(std::string_view text) {
+    if (!text.empty() && (text[0] == '-' || text[0] == '+')) text.remove_prefix(1);
+    bool digit = false;
+    bool point = false;
+    for (char c : text) {
+        if (c >= '0' && c <= '9') {
+            digit = true;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    return digit;
+}
+
+// Amounts stop at the largest the display units show: play cannot reach it, and an amount past
+// it would make every sum and text of it as long. Adding to the cap leaves the cap, so a capped
+// save reads the same at every start.
+BigNumber Saturated(BigNumber value) {
+    if (value.IsDisplayable()) return value;
+    return value.IsNegative() ? BigNumber::LargestDisplayable().Invert()
+                              : BigNumber::LargestDisplayable();
+}
 
 }  // namespace
 
@@ -105,6 +179,7 @@ void UserData::Init() {
 
 void UserData::Reset() {
     IsNewUser = true;
+    g_keptAside.clear();
     _gold.reset();
     _allGold.reset();
     _diamond.reset();
@@ -121,12 +196,10 @@ void UserData::Reset() {
 
 // --- Store routines ---
 
-int UserData::Load(int num, std::string_view key) {
-    return IsNewUser ? num : engine::Prefs::GetInt(key);
-}
+int UserData::Load(int num, std::string_view key) { return IsNewUser ? num : ReadSavedInt(key); }
 
 std::string UserData::Load(const std::string& str, std::string_view key) {
-    return IsNewUser ? str : engine::Prefs::GetString(key);
+    return IsNewUser ? str : ReadSavedText(key, "");
 }
 
 std::string UserData::Save(std::string_view key, std::string_view value) {
@@ -151,23 +224,33 @@ void UserData::WriteInt(int& field, std::string_view key, int value) {
 
 const BigNumber& UserData::ReadBig(std::optional<BigNumber>& field, std::string_view key) {
     if (field) return *field;
-    field = BigNumber(engine::Prefs::GetString(key, "0"));
-    // Play cannot reach an amount beyond the display units; one that long is damage, and taken
-    // as it is it would make every sum and text of the amount as long. It reads as the largest
-    // amount the units show, so the player keeps the most that is sane. The saved text is left
-    // until the amount is next written. Held values are read once per run, so this logs once.
-    if (!field->IsDisplayable()) {
-        engine::Debug::LogError(std::string(key) + ": the saved amount has more than " +
-                                std::to_string(BigNumber::MaxDisplayDigits) +
-                                " integral digits; it is read as the largest shown amount.");
-        field = field->IsNegative() ? BigNumber::LargestDisplayable().Invert()
-                                    : BigNumber::LargestDisplayable();
+    // An amount saved as a number (by a save editor or another tool) reads as its digits. What
+    // cannot be read as it is, is kept aside before the first write replaces it. Held values are
+    // read once per run, so each problem is told once.
+    const std::string text = ReadSavedText(key, "0");
+    if (!IsAmountText(text)) {
+        KeepAside(key, "the saved amount \"" + Shortened(text) + "\" is not a number", "0");
+        field = BigNumber(0);
+    } else {
+        field = BigNumber(text);
+        // Play never makes an amount below 0; one there is damage.
+        if (field->IsNegative()) {
+            KeepAside(key, "the saved amount is negative", "0");
+            field = BigNumber(0);
+        } else if (!field->IsDisplayable()) {
+            // One too long to show reads as the cap, the most that is sane.
+            KeepAside(key,
+                      "the saved amount has more than " +
+                          std::to_string(BigNumber::MaxDisplayDigits) + " integral digits",
+                      "the largest shown amount");
+            field = Saturated(std::move(*field));
+        }
     }
     return *field;
 }
 
 void UserData::WriteBig(std::optional<BigNumber>& field, std::string_view key, BigNumber value) {
-    field = std::move(value);
+    field = Saturated(std::move(value));
     engine::Prefs::SetString(key, field->WholeNumberString());
 }
 
@@ -297,6 +380,7 @@ void UserData::Exp(BigNumber value) {
 const BigNumber& UserData::Gold() { return ReadBig(_gold, "user_Gold"); }
 
 void UserData::Gold(BigNumber value) {
+    value = Saturated(std::move(value));
     // Nothing held yet (no read or write of gold in this run) compares false: no lifetime gold.
     if (_gold && value > *_gold) AllGold(AllGold() + (value - *_gold));
     WriteBig(_gold, "user_Gold", std::move(value));
@@ -319,7 +403,7 @@ SaveableList<int>& UserData::Slots() {
         }
         engine::Prefs::SetString("user_Slots", text);
     });
-    const std::string text = engine::Prefs::GetString("user_Slots", "0,0,0,0,0,0,0,0,0,0,0,0");
+    const std::string text = ReadSavedText("user_Slots", "0,0,0,0,0,0,0,0,0,0,0,0");
     // Only this store writes the key, but a save from elsewhere may hold anything: a piece that
     // is not a known gun becomes an empty cell and the list is made twelve cells long, so every
     // reader of a cell finds a row of the merge table.
@@ -354,7 +438,7 @@ SaveableDict<int, int>& UserData::GunBuyCount() {
         }
         engine::Prefs::SetString("user_GunBuyCount", text);
     });
-    const std::string text = engine::Prefs::GetString("user_GunBuyCount");
+    const std::string text = ReadSavedText("user_GunBuyCount", "");
     std::string skipped;
     for (std::string_view piece : SplitNonEmpty(text, ',')) {
         const std::size_t hash = piece.find('#');

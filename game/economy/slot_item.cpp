@@ -2,6 +2,7 @@
 // the per-frame income and box timers.
 #include "game/economy/slot_item.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -27,7 +28,7 @@
 
 namespace {
 
-constexpr float kProfitPeriod = 5.0f;
+constexpr double kProfitPeriod = 5.0;
 
 void SetShown(engine::Component* component, bool shown) {
     if (component) component->gameObject()->SetActive(shown);
@@ -89,7 +90,7 @@ void SlotItem::SetGun(int id, int index, SlotType _slotBoxType) {
     Profit(false);
     CfgId = id;
     Index = index;
-    profitTime = 0.0f;
+    profitTime = 0.0;
     if (id > 0) {
         if (m_Icon) m_Icon->SetSprite(UIUtils::GetGunSprite(id));
         if (m_Level) m_Level->SetText(std::to_string(ConfigTable::枪械合成().Get(id).等级));
@@ -182,7 +183,7 @@ void SlotItem::ShowGroup(bool _isShowEffect) {
         _tweenBoxTip.Complete();
         _tweenBoxTip.Pause();
     }
-    profitTime = 0.0f;
+    profitTime = 0.0;
     if (_isShowEffect && CfgId != 0) ShowMergeEffect();
 }
 
@@ -194,10 +195,13 @@ void SlotItem::Update() {
         if (boxShowTime >= static_cast<float>(Cfg::ShowBoxTime)) ShowGroup(true);
         return;
     }
-    profitTime += UserData::ProfitQuickenTime() > 0 ? dt * 5.0f : dt;
+    profitTime += static_cast<double>(UserData::ProfitQuickenTime() > 0 ? dt * 5.0f : dt);
     if (profitTime >= kProfitPeriod) {
+        // The part of the frame past the period counts toward the next one, so that a cell
+        // earns the same at every frame rate.
+        const double carried = std::fmod(profitTime, kProfitPeriod);
         Profit(true);
-        profitTime = 0.0f;
+        profitTime = carried;
     }
 }
 

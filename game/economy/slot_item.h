@@ -48,8 +48,9 @@ class SlotItem : public engine::Component {
     // Gun id held (0 when empty) and the cell's slot index.
     int CfgId = 0;
     int Index = 0;
-    // Seconds toward the next income tick and toward the box opening by itself.
-    float profitTime = 0.0f;
+    // Seconds toward the next income tick (summed in double, so that a long run of small frames
+    // adds up exactly enough) and toward the box opening by itself.
+    double profitTime = 0.0;
     float boxShowTime = 0.0f;
     // The cell shows an unopened box.
     bool isBox = false;

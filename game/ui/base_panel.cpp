@@ -91,12 +91,37 @@ Vector3 BasePanel::GetEasingDestination(PanelEasing easing, engine::Transform* c
     }
 }
 
+bool BasePanel::TakeGrant() {
+    if (!CanGrant()) return false;
+    grantedShowing = showingNumber;
+    return true;
+}
+
+std::function<void()> BasePanel::ForThisShowing(std::function<void()> action) {
+    return
+        [self = engine::Ref<BasePanel>(this), number = showingNumber, action = std::move(action)] {
+            if (self && self->showingNumber == number && action) action();
+        };
+}
+
+void BasePanel::SetContentInteractable(engine::Transform* content, bool value) {
+    if (!content) return;
+    engine::Ref<engine::CanvasGroup> group = content->GetComponent<engine::CanvasGroup>();
+    // A panel that never hid has no group to switch back on.
+    if (!group && value) return;
+    if (!group) group = GetCanvasGroup(content);
+    group->SetInteractable(value);
+}
+
 void BasePanel::Show(std::any callbackParam, float duration, Vector3 dest) {
     if (running) return;
     SetShowing(true);
     lastDuration = duration;
     engine::Transform* content = GetContentTransform();
     running = true;
+    ++showingNumber;
+    CancelInvoke();
+    SetContentInteractable(content, true);
     gameObject()->SetActive(false);
     BeforeShow(callbackParam);
 
@@ -149,6 +174,9 @@ void BasePanel::Hide(float duration) {
     if (!content || running) return;
     SetShowing(false);
     running = true;
+    // A tap on a panel on its way out (the second click of a double click on an offer) must not
+    // reach its buttons; the panel still takes the tap, so nothing behind it gets it either.
+    SetContentInteractable(content, false);
 
     engine::Ref<BasePanel> self(this);
     switch (m_LastEasing) {
@@ -197,6 +225,7 @@ void BasePanel::Hide(float duration) {
 
 void BasePanel::FinishHide() {
     running = false;
+    SetContentInteractable(GetContentTransform(), true);
     // The action is taken out before it runs, so that one which sets a new after-hide action
     // (for this panel or through a show that ends at once) keeps it for the next hide.
     std::function<void()> action = std::move(mHideCallback);
@@ -213,6 +242,7 @@ void BasePanel::HideImmediately() {
         engine::Transform* content = GetContentTransform();
         content->SetLocalPosition(originalLocalPosition);
         content->SetLocalScale(originalLocalScale);
+        SetContentInteractable(content, true);
     }
     gameObject()->SetActive(false);
 }

@@ -57,12 +57,14 @@ class BasePanel : public engine::Component {
     // Shows the panel with its easing. `dest` is the end position of a slide or the end scale of
     // a zoom; the zero vector means the cached rest position or scale. The panel is inactive while
     // BeforeShow fills it, and OnShowComplete follows the end of the animation; both receive
-    // `callbackParam`.
+    // `callbackParam`. A new showing cancels every delayed call (Invoke) that an earlier showing
+    // left pending.
     void Show(std::any callbackParam = {}, float duration = 0.6f,
               engine::Vector3 dest = engine::Vector3::zero());
     // Hides the panel with its easing, then runs the after-hide action once. A panel that is not
     // active (a late call after it has closed) is left alone: no animation, no action, and the
-    // flag of the panels still showing stays.
+    // flag of the panels still showing stays. While it hides, its buttons take no taps, whatever
+    // its easing.
     void Hide(float duration = 0.3f);
 
     // Called by nothing in the game, offered for panels that want them.
@@ -74,6 +76,17 @@ class BasePanel : public engine::Component {
 
   protected:
     BasePanel() = default;
+
+    // Each offer pays at most once per showing. CanGrant answers whether this showing has not
+    // paid yet; TakeGrant answers the same and marks the showing as paid, so a second tap, a
+    // second advertisement reward or a diamond press after either grants nothing. A late reward
+    // of a panel that has closed still belongs to the showing it was asked in.
+    bool CanGrant() const { return grantedShowing != showingNumber; }
+    bool TakeGrant();
+    // Wraps a callback of this showing (a burst's end, a tween's step) so that it does nothing
+    // once the panel has gone or has been shown again: an earlier showing's callback must not act
+    // on the next one.
+    std::function<void()> ForThisShowing(std::function<void()> action);
 
     // The subclass's own start-up (binding its buttons and toggles).
     virtual void ChildStart() = 0;
@@ -96,9 +109,14 @@ class BasePanel : public engine::Component {
     void FinishHide();
     // Enters the panel into the panels showing, or takes it out, and sets UIMain::IsShowPanel.
     void SetShowing(bool value);
+    // Lets the buttons of the content take taps, or stops them (while the panel hides).
+    void SetContentInteractable(engine::Transform* content, bool value);
 
     bool running = false;
     bool showing = false;
+    // Counts the shows; the number of the showing that has paid its offer, if any.
+    int showingNumber = 0;
+    int grantedShowing = -1;
     // The show or hide animation in progress, so that HideImmediately can drop it.
     engine::Tween current;
     // The black mask's listener; it ends with the panel.

@@ -26,11 +26,13 @@ void BuffPanel::OnShowComplete(std::any) {
 }
 
 void BuffPanel::OnAdBtnClick() {
+    if (!CanGrant()) return;
     PanelUtils::RequestRewardedVideo(this, &BuffPanel::FinishCallback, &BuffPanel::FailedCallback);
     SDKManager::CustomEvent(BuffItemInfo::Of(m_BuffType).clickEvent);
 }
 
 void BuffPanel::OnDiamondBtnClick() {
+    if (!CanGrant()) return;
     if (!PanelUtils::PayDiamonds(DiamondPrice)) return;
     FinishCallback();
 }
@@ -38,6 +40,7 @@ void BuffPanel::OnDiamondBtnClick() {
 void BuffPanel::OnCloseBtnClick() { Hide(0.3f); }
 
 void BuffPanel::FinishCallback() {
+    if (!TakeGrant()) return;
     PanelUtils::ShowTip("UI_获取成功");
     switch (m_BuffType) {
         case BuffItemType::加速5倍:

@@ -27,6 +27,7 @@ void DiamondSupplyPanel::OnShowComplete(std::any) {
 }
 
 void DiamondSupplyPanel::OnAdBtnClick() {
+    if (!CanGrant()) return;
     PanelUtils::RequestRewardedVideo(this, &DiamondSupplyPanel::FinishCallback,
                                      &DiamondSupplyPanel::FailedCallback);
 }
@@ -34,6 +35,7 @@ void DiamondSupplyPanel::OnAdBtnClick() {
 void DiamondSupplyPanel::OnCloseBtnClick() { Hide(0.3f); }
 
 void DiamondSupplyPanel::FinishCallback() {
+    if (!TakeGrant()) return;
     PanelUtils::ShowTip("UI_获取成功");
     UserData::Diamond(UserData::Diamond() + BigNumber(mDiamondProfit));
     MainScreenLinks::Call(MainScreenLinks::RefreshUI);

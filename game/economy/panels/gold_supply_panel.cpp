@@ -21,20 +21,26 @@ void GoldSupplyPanel::BeforeShow(std::any) {
     // The division drops the fraction before the multiplication; boosts do not count.
     mGoldProfit = PanelUtils::GetSlotsProfit() / 5 * ProfitTimes;
     if (m_GoldNumTxt) m_GoldNumTxt->SetText("+" + mGoldProfit.ToString());
+    // A supply worth no gold (an empty grid) is offered for nothing: both buttons show as
+    // unavailable, and neither plays an advertisement nor takes diamonds.
+    for (engine::Button* button : {m_AdBtn.get(), m_DiamondBtn.get()})
+        if (button) button->SetInteractable(IsWorthSomething());
 }
 
 void GoldSupplyPanel::OnShowComplete(std::any) {
     if (m_CloseBtn) m_CloseBtn->gameObject()->SetActive(true);
 }
 
+bool GoldSupplyPanel::IsWorthSomething() const { return mGoldProfit > BigNumber(0); }
+
 void GoldSupplyPanel::OnAdBtnClick() {
+    if (!IsWorthSomething() || !CanGrant()) return;
     PanelUtils::RequestRewardedVideo(this, &GoldSupplyPanel::FinishCallback,
                                      &GoldSupplyPanel::FailedCallback);
 }
 
 void GoldSupplyPanel::OnDiamondBtnClick() {
-    // A supply worth no gold (an empty grid) is not worth diamonds either.
-    if (!(mGoldProfit > BigNumber(0))) return;
+    if (!IsWorthSomething() || !CanGrant()) return;
     if (!PanelUtils::PayDiamonds(DiamondPrice)) return;
     FinishCallback();
 }
@@ -42,6 +48,7 @@ void GoldSupplyPanel::OnDiamondBtnClick() {
 void GoldSupplyPanel::OnCloseBtnClick() { Hide(0.3f); }
 
 void GoldSupplyPanel::FinishCallback() {
+    if (!TakeGrant()) return;
     PanelUtils::ShowTip("UI_获取成功");
     UserData::Gold(UserData::Gold() + mGoldProfit);
     MainScreenLinks::Call(MainScreenLinks::RefreshUI);

@@ -33,6 +33,8 @@ class GoldSupplyPanel : public BasePanel {
     void OnCloseBtnClick();
     // Pays the gold and closes the panel (a panel closed already stays closed).
     void FinishCallback();
+    // The supply pays some gold: an empty grid's supply of nothing is not offered.
+    bool IsWorthSomething() const;
     void FailedCallback();
 
   protected:

@@ -49,6 +49,8 @@ void PlayerLvUpPanel::ShowFigures() {
 }
 
 void PlayerLvUpPanel::BeforeShow(std::any) {
+    // The fade of an earlier showing must not bring this one's close button early.
+    if (mAdTween) mAdTween.Kill();
     if (m_AdBtn) {
         m_AdBtn->SetEnabled(true);
         m_AdBtn->gameObject()->SetActive(false);
@@ -66,7 +68,8 @@ void PlayerLvUpPanel::OnHideComplete() {
 }
 
 void PlayerLvUpPanel::OnShowComplete(std::any) {
-    PanelUtils::ShowAddGoldTween(m_GoldImgRT, GoldBurstCount, [this] { ShowAdBtn(); });
+    PanelUtils::ShowAddGoldTween(m_GoldImgRT, GoldBurstCount,
+                                 ForThisShowing([this] { ShowAdBtn(); }));
     PanelUtils::ShowAddDiamondTween(m_DiamondImgRT, mDiamond, nullptr);
     if (m_AudioClip) AudioManager::Instance()->PlaySound(m_AudioClip, 1.0f, false);
 }
@@ -84,19 +87,22 @@ void PlayerLvUpPanel::ShowAdBtn() {
 }
 
 void PlayerLvUpPanel::OnAdBtnClick() {
+    if (!CanGrant()) return;
     PanelUtils::RequestRewardedVideo(this, &PlayerLvUpPanel::AdFinishCallback,
                                      &PlayerLvUpPanel::AdFailedCallback);
 }
 
 void PlayerLvUpPanel::AdFinishCallback() {
+    if (!TakeGrant()) return;
     PanelUtils::ShowTip("UI_获取成功");
     // One payment per showing: the button takes no more clicks until the next opening.
     if (m_AdBtn) m_AdBtn->SetEnabled(false);
     if (m_CloseBtn) m_CloseBtn->gameObject()->SetActive(false);
     UserData::Gold(UserData::Gold() + mGold);
     UserData::Diamond(UserData::Diamond() + BigNumber(mDiamond));
+    // A new showing may end this burst early; its close must then not close that showing.
     PanelUtils::ShowAddGoldTween(m_DoubleGoldImgRT, GoldBurstCount,
-                                 [this] { Invoke("HidePanel", 0.5f); });
+                                 ForThisShowing([this] { Invoke("HidePanel", 0.5f); }));
     PanelUtils::ShowAddDiamondTween(m_DoubleDiamondImgRT, mDiamond, nullptr);
 }
 

@@ -30,6 +30,8 @@ void UnlockGunPanel::ChildStart() {
 
 void UnlockGunPanel::BeforeShow(std::any) {
     const 枪械合成Data row = ConfigTable::枪械合成().Get(mGunId);
+    // The presentation of an earlier showing must not go on in this one.
+    if (mTween) mTween.Kill();
     if (m_AdBtn) m_AdBtn->SetEnabled(true);
     if (m_CloseBtn) m_CloseBtn->gameObject()->SetActive(false);
 
@@ -99,18 +101,20 @@ void UnlockGunPanel::OnShowComplete(std::any) {
 }
 
 void UnlockGunPanel::OnAdBtnClick() {
+    if (!CanGrant()) return;
     PanelUtils::RequestRewardedVideo(this, &UnlockGunPanel::AdFinishCallback,
                                      &UnlockGunPanel::AdFailedCallback);
 }
 
 void UnlockGunPanel::AdFinishCallback() {
+    if (!TakeGrant()) return;
     const int diamonds = ConfigTable::枪械合成().Get(mGunId).钻石金额;
     PanelUtils::ShowTip("UI_获取成功");
     if (m_AdBtn) m_AdBtn->SetEnabled(false);
     if (m_CloseBtn) m_CloseBtn->gameObject()->SetActive(false);
     UserData::Diamond(UserData::Diamond() + BigNumber(diamonds));
     PanelUtils::ShowAddDiamondTween(m_DiamondImgRT, diamonds,
-                                    [this] { Invoke("HidePanel", 0.5f); });
+                                    ForThisShowing([this] { Invoke("HidePanel", 0.5f); }));
 }
 
 void UnlockGunPanel::AdFailedCallback() { PanelUtils::ShowTip("UI_未能获得奖励"); }

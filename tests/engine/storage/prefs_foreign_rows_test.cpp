@@ -5,6 +5,8 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "store_test_support.h"
@@ -106,6 +108,62 @@ TEST_F(PrefsForeignRowsTest, ANaNIsRefusedAndDoesNotStopTheCommit) {
     RawDb raw(path);
     EXPECT_EQ(raw.ValueOf("same frame"), "3");
     EXPECT_EQ(raw.ValueOf("volume"), "0.5");
+}
+
+// Values another program saved with another SQL type than the game writes read as what they
+// hold: a whole number from an INTEGER, a whole REAL or a TEXT of digits; a text from TEXT or
+// from the digits of a number. What holds no such value reads as nothing.
+TEST_F(PrefsForeignRowsTest, LenientReadsTakeAnyTypeThatHoldsTheValue) {
+    struct Case {
+        const char* name;
+        const char* valueSql;
+        std::optional<std::int64_t> whole;
+        std::optional<std::string> text;
+    };
+    const Case cases[] = {
+        {"integer beyond int", "123456789012", 123456789012, "123456789012"},
+        {"negative integer", "-5", -5, "-5"},
+        {"whole real", "123456789012.0", 123456789012, "123456789012"},
+        {"real with a fraction", "2.5", std::nullopt, "2.5"},
+        {"real beyond 64 bits", "1e30", std::nullopt, "1000000000000000019884624838656"},
+        {"infinity", "9e999", std::nullopt, std::nullopt},
+        {"text of digits", "'40'", 40, "40"},
+        {"text of a negative number", "'-40'", -40, "-40"},
+        {"text with a space", "' 40'", std::nullopt, " 40"},
+        {"text beyond 64 bits", "'99999999999999999999'", std::nullopt, "99999999999999999999"},
+        {"text of letters", "'forty'", std::nullopt, "forty"},
+        {"blob", "x'3430'", std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeStore(c.valueSql);
+        Prefs::OpenFile(path);
+        EXPECT_EQ(Prefs::ReadWholeNumber("k"), c.whole);
+        EXPECT_EQ(Prefs::ReadText("k"), c.text);
+        EXPECT_EQ(Prefs::ReadWholeNumber("missing"), std::nullopt);
+        EXPECT_EQ(Prefs::ReadText("missing"), std::nullopt);
+        Prefs::Close();
+    }
+}
+
+// A saved value of any type, a BLOB too, can be copied to a key of its own, and the copy reaches
+// the file as it was.
+TEST_F(PrefsForeignRowsTest, AValueIsCopiedToAnotherKeyWhateverItsType) {
+    for (const char* valueSql : {"x'00ff10'", "'text'", "7", "2.5"}) {
+        SCOPED_TRACE(valueSql);
+        MakeStore(valueSql);
+        Prefs::OpenFile(path);
+        EXPECT_TRUE(Prefs::CopyKey("k", "k.copy"));
+        EXPECT_TRUE(Prefs::SameValue("k", "k.copy"));
+        EXPECT_FALSE(Prefs::SameValue("k", "neighbour"));
+        EXPECT_FALSE(Prefs::CopyKey("missing", "k.copy"));
+        Prefs::Close();
+        RawDb raw(path);
+        EXPECT_EQ(raw.Text("SELECT count(*) FROM prefs a JOIN prefs b ON a.key = 'k' AND "
+                           "b.key = 'k.copy' AND a.value IS b.value AND "
+                           "typeof(a.value) = typeof(b.value)"),
+                  "1");
+    }
 }
 
 }  // namespace

@@ -38,10 +38,28 @@ void ExpectWorkingFileStore(const std::string& path) {
 
 class PrefsRecoveryTest : public StoreTest {};
 
+// Makes a damaged store in `here` and opens it: it is moved aside, byte for byte, the log says
+// where to, and a working file store takes its place.
+void OpenDamaged(const TempDir& here, const std::function<void(const std::string& path)>& make) {
+    const std::string path = here / "prefs.sqlite3";
+    make(path);
+    const std::string original = ReadAll(path);
+    LogCapture capture;
+    Prefs::OpenFile(path);
+    EXPECT_TRUE(Prefs::isFileBacked());
+    EXPECT_TRUE(capture.Contains("moved aside", LogType::Error));
+    const auto aside = FilesStartingWith(here.path(), "prefs.sqlite3.corrupt-");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_TRUE(capture.Contains(aside[0], LogType::Error));
+    EXPECT_TRUE(ReadAll(here / aside[0]) == original) << "the moved file differs";
+}
+
 struct DamageCase {
     const char* name;
     std::function<void(const std::string& path)> make;
     const char* reason;  // Part of the logged error that says what is wrong.
+    // The one saved row can still be read, and is carried into the fresh store.
+    bool goldCarried = false;
 };
 
 TEST_F(PrefsRecoveryTest, DamagedStoreIsMovedAsideAndReplaced) {
@@ -62,7 +80,7 @@ TEST_F(PrefsRecoveryTest, DamagedStoreIsMovedAsideAndReplaced) {
              raw.Exec("CREATE TABLE prefs(key TEXT, value INTEGER, extra TEXT)");
              raw.Exec("INSERT INTO prefs VALUES('user_Gold', 5, 'x')");
          },
-         "another shape"},
+         "another shape", true},
         {"prefs table with row ids",
          [](const std::string& path) {
              RawDb raw(path);
@@ -95,21 +113,15 @@ TEST_F(PrefsRecoveryTest, DamagedStoreIsMovedAsideAndReplaced) {
         SCOPED_TRACE(c.name);
         TempDir here;
         const std::string path = here / "prefs.sqlite3";
-        c.make(path);
-        const std::string original = ReadAll(path);
-
         LogCapture capture;
-        Prefs::OpenFile(path);
+        OpenDamaged(here, c.make);
         EXPECT_TRUE(capture.Contains("is damaged", LogType::Error));
         EXPECT_TRUE(capture.Contains(c.reason, LogType::Error));
-        EXPECT_TRUE(capture.Contains("moved aside", LogType::Error));
         EXPECT_TRUE(capture.Contains("fresh store", LogType::Error));
-        EXPECT_FALSE(Prefs::HasKey("user_Gold"));
-
-        const auto aside = FilesStartingWith(here.path(), "prefs.sqlite3.corrupt-");
-        ASSERT_EQ(aside.size(), 1u);
-        EXPECT_TRUE(capture.Contains(aside[0], LogType::Error));
-        EXPECT_TRUE(ReadAll(here / aside[0]) == original) << "the moved file differs";
+        EXPECT_EQ(Prefs::HasKey("user_Gold"), c.goldCarried);
+        if (c.goldCarried) {
+            EXPECT_EQ(Prefs::GetInt("user_Gold"), 5);
+        }
         ExpectWorkingFileStore(path);
         Prefs::Close();
     }
@@ -225,3 +237,98 @@ TEST_F(PrefsRecoveryTest, ReadOnlyStoreKeepsTheSavedValuesInMemory) {
 }
 
 }  // namespace
+
+// A store that fails its check is moved aside as before, and every row that can still be read is
+// carried into the fresh one, row by row, with what was dropped in the log: one bad value must not
+// cost the player the whole save.
+TEST_F(PrefsRecoveryTest, TheReadableRowsOfADamagedStoreAreCarriedIntoTheFreshOne) {
+    constexpr int kMany = 3000;
+    auto key = [](int i) {
+        std::string digits = std::to_string(i);
+        return "key" + std::string(4 - digits.size(), '0') + digits;
+    };
+    auto value = [](int i) { return "value of " + std::to_string(i) + std::string(30, '.'); };
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& path)> make;
+        // Rows that must come through, and how many of the many may be lost at most.
+        std::vector<std::pair<std::string, std::string>> kept;
+        int manyLostAtMost;
+        const char* dropped;  // Part of the log that tells what was dropped.
+    };
+    const Case cases[] = {
+        {"a NULL in the value column",
+         [](const std::string& path) {
+             RawDb raw(path);
+             ASSERT_TRUE(raw.Exec(
+                 "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
+                 "INSERT INTO prefs VALUES('user_Gold', '123456'), ('user_Stage', 40),"
+                 "('volume', 0.5), ('picture', x'0102'), ('user_Nan', NULL);"
+                 "PRAGMA writable_schema = ON;"
+                 "UPDATE sqlite_schema SET sql = 'CREATE TABLE prefs(key TEXT PRIMARY KEY NOT "
+                 "NULL, value NOT NULL) WITHOUT ROWID' WHERE name = 'prefs';"
+                 "PRAGMA writable_schema = OFF;"))
+                 << raw.lastError();
+         },
+         {{"user_Gold", "text:123456"},
+          {"user_Stage", "integer:40"},
+          {"volume", "real:0.5"},
+          {"picture", "blob:0102"}},
+         0,
+         "\"user_Nan\""},
+        {"a page of garbage among many rows",
+         [&](const std::string& path) {
+             Prefs::OpenFile(path);
+             for (int i = 0; i < kMany; ++i) Prefs::SetString(key(i), value(i));
+             Prefs::Close();
+             std::string bytes = ReadAll(path);
+             const std::size_t page = 4096;
+             const std::size_t middle = bytes.size() / page / 2 * page;
+             for (std::size_t i = middle; i < middle + page; ++i)
+                 bytes[i] = static_cast<char>(i * 7);
+             WriteAll(path, bytes);
+         },
+         {{"key0000", "text:" + value(0)}, {key(kMany - 1), "text:" + value(kMany - 1)}},
+         200,
+         "could not be read"},
+        {"a file that is no store at all",
+         [](const std::string& path) { WriteAll(path, std::string(5000, 'x')); },
+         {},
+         0,
+         "is damaged"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir here;
+        const std::string path = here / "prefs.sqlite3";
+        LogCapture capture;
+        OpenDamaged(here, c.make);
+        EXPECT_TRUE(capture.Contains(c.dropped, LogType::Error));
+        Prefs::Close();
+
+        // The fresh store on the disk holds the rows, each of its own type.
+        RawDb raw(path);
+        EXPECT_EQ(raw.IntegrityCheck(), "ok");
+        for (const auto& [k, v] : c.kept) {
+            EXPECT_EQ(raw.Text("SELECT typeof(value) || ':' || CASE typeof(value) WHEN 'blob' "
+                               "THEN hex(value) ELSE value END FROM prefs WHERE key = ?1",
+                               k),
+                      v)
+                << k;
+        }
+        if (c.manyLostAtMost > 0) {
+            int found = 0;
+            for (int i = 0; i < kMany; ++i) {
+                const std::optional<std::string> saved = raw.ValueOf(key(i));
+                if (!saved) continue;
+                EXPECT_EQ(*saved, value(i)) << key(i);
+                ++found;
+            }
+            EXPECT_GE(found, kMany - c.manyLostAtMost);
+            EXPECT_LT(found, kMany) << "the garbage page held rows";
+        }
+        if (c.kept.empty() && c.manyLostAtMost == 0) {
+            EXPECT_EQ(raw.Text("SELECT count(*) FROM prefs"), "0");
+        }
+    }
+}

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -166,14 +167,23 @@ TEST(DamagedSave, OneUnreadableRowCostsNothingElse) {
             UserData::Reset();
             EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5))
                 << "reading the save does not hang";
-            EXPECT_TRUE(Rows(path) == before) << "no row was written over";
+            // Nothing saved is written over; a value the game could not take as it is may gain a
+            // copy of itself beside it.
+            auto after = Rows(path);
+            const auto kept = after.find(std::string(key) + ".unreadable");
+            if (kept != after.end()) {
+                EXPECT_EQ(kept->second, before.at(key));
+                after.erase(kept);
+            }
+            EXPECT_TRUE(after == before) << "no row was written over";
         }
     }
     engine::Debug::SetEchoToStderr(true);
 }
 
 // A saved amount beyond the display units is damage: it reads as the largest amount they show
-// (its sign kept), logged once, and the saved text stays until the amount is written again.
+// (a negative one, which play never makes, as 0), logged once, and the saved text stays until
+// the amount is written again.
 TEST(DamagedSave, AnAmountBeyondTheDisplayUnitsReadsAsTheLargestShown) {
     engine::Prefs::OpenInMemory();
     engine::Debug::SetEchoToStderr(false);
@@ -187,7 +197,7 @@ TEST(DamagedSave, AnAmountBeyondTheDisplayUnitsReadsAsTheLargestShown) {
     const Case cases[] = {
         {"a million digits", std::string(1000000, '7'), nines, true},
         {"one digit beyond", "1" + std::string(BigNumber::MaxDisplayDigits, '0'), nines, true},
-        {"negative", "-" + std::string(5000, '3'), "-" + nines, true},
+        {"negative", "-" + std::string(5000, '3'), "0", true},
         {"the largest shown itself", nines, nines, false},
         {"leading zeros do not count", std::string(3000, '0') + "42", "42", false},
     };
@@ -203,6 +213,103 @@ TEST(DamagedSave, AnAmountBeyondTheDisplayUnitsReadsAsTheLargestShown) {
         EXPECT_EQ(log.Count(engine::LogType::Error), c.damaged ? 1u : 0u);
         EXPECT_EQ(engine::Prefs::GetString("user_Gold"), c.saved) << "not written back on reading";
         EXPECT_LE(UserData::Gold().ToString().size(), 20u);
+    }
+    UserData::Reset();
+    engine::Debug::SetEchoToStderr(true);
+}
+
+// A value saved with another SQL type than the game writes (by a save editor or another tool) is
+// read as what it holds. One that holds nothing the game can read is told once and kept under a
+// key of its own beside it, so that the first write over it destroys nothing; a negative amount
+// is damage and reads as 0. The next run finds the copy there and makes no second one.
+TEST(DamagedSave, ValuesOfAnotherTypeReadAsWhatTheyHoldAndTheRestIsKeptAside) {
+    struct Case {
+        const char* name;
+        const char* key;
+        const char* valueSql;
+        std::function<std::string()> read;
+        std::string reads;
+        bool keptAside;
+    };
+    auto gold = [] { return UserData::Gold().WholeNumberString(); };
+    auto diamond = [] { return UserData::Diamond().WholeNumberString(); };
+    auto stage = [] { return std::to_string(UserData::Stage()); };
+    auto guide = [] { return std::to_string(UserData::Guide()); };
+    const Case cases[] = {
+        {"gold as an INTEGER", "user_Gold", "123456789012", gold, "123456789012", false},
+        {"gold as a whole REAL", "user_Gold", "150000000000.0", gold, "150000000000", false},
+        {"stage as TEXT", "user_Stage", "'40'", stage, "40", false},
+        {"tutorial step as a whole REAL", "user_Guide", "5.0", guide, "5", false},
+        {"gold as letters", "user_Gold", "'lots'", gold, "0", true},
+        {"gold as a BLOB", "user_Gold", "x'31323334'", gold, "0", true},
+        {"negative diamonds", "user_Diamond", "'-7'", diamond, "0", true},
+        {"stage as a BLOB", "user_Stage", "x'3430'", stage, "1", true},
+    };
+    TempDir dir;
+    engine::Debug::SetEchoToStderr(false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir / "case.sqlite3";
+        fs::remove(path);
+        engine::Prefs::OpenFile(path);
+        engine::Prefs::Close();
+        {
+            RawDb raw(path);
+            for (const auto& [key, value] : kSave) {
+                ASSERT_TRUE(raw.Exec(std::string("INSERT INTO prefs VALUES('") + key + "', " +
+                                     (std::string(key) == c.key ? c.valueSql : value) + ")"));
+            }
+        }
+        const std::string saved =
+            RawDb(path)
+                .Text("SELECT typeof(value) || hex(value) FROM prefs WHERE key = ?1", c.key)
+                .value_or("missing");
+        for (int run = 0; run < 2; ++run) {
+            SCOPED_TRACE("run " + std::to_string(run + 1));
+            engine::Prefs::OpenFile(path);
+            UserData::Reset();
+            UserData::Init();
+            engine::LogCapture log;
+            EXPECT_EQ(c.read(), c.reads);
+            EXPECT_EQ(c.read(), c.reads);
+            EXPECT_EQ(log.Count(engine::LogType::Error), c.keptAside ? 1u : 0u);
+            engine::Prefs::Close();
+            RawDb raw(path);
+            const std::string aside = std::string(c.key) + ".unreadable";
+            EXPECT_EQ(
+                raw.Text("SELECT typeof(value) || hex(value) FROM prefs WHERE key = ?1", aside),
+                c.keptAside ? std::optional<std::string>(saved) : std::nullopt);
+            EXPECT_EQ(raw.Text("SELECT count(*) FROM prefs WHERE key LIKE ?1", aside + "%"),
+                      c.keptAside ? "1" : "0");
+        }
+    }
+    UserData::Reset();
+    engine::Debug::SetEchoToStderr(true);
+}
+
+// An amount stops at the largest the display units show: adding to the cap leaves the cap, so a
+// capped save reads the same at every start and is not taken for damage again.
+TEST(DamagedSave, AnAmountAtTheCapStaysThere) {
+    engine::Prefs::OpenInMemory();
+    engine::Debug::SetEchoToStderr(false);
+    const BigNumber cap = BigNumber::LargestDisplayable();
+    engine::Prefs::SetString("user_Version", UserData::Version);
+    engine::Prefs::SetString("user_Gold", std::string(1000000, '7'));
+    engine::Prefs::SetString("user_AllGold", cap.WholeNumberString());
+    for (int run = 0; run < 3; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run + 1));
+        UserData::Reset();
+        UserData::Init();
+        engine::LogCapture log;
+        EXPECT_EQ(UserData::Gold(), cap);
+        EXPECT_EQ(log.Count(engine::LogType::Error), run == 0 ? 1u : 0u)
+            << "only the million digits are damage";
+        // A run's income.
+        UserData::Gold(UserData::Gold() + BigNumber(25));
+        EXPECT_EQ(UserData::Gold(), cap);
+        EXPECT_EQ(UserData::AllGold(), cap);
+        EXPECT_EQ(engine::Prefs::GetString("user_Gold"), cap.WholeNumberString());
+        EXPECT_EQ(engine::Prefs::GetString("user_AllGold"), cap.WholeNumberString());
     }
     UserData::Reset();
     engine::Debug::SetEchoToStderr(true);

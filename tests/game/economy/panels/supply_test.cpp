@@ -57,19 +57,22 @@ class SupplyTest : public PanelsTest {
     }
 };
 
+// An empty grid's supply is worth nothing: it says so (+0, both buttons shown unavailable), and
+// its advertisement button plays nothing and pays nothing, as its diamond button does.
 TEST_F(SupplyTest, TheGoldSupplyIsTenMinutesOfBaseIncomeWithTheFractionDroppedFirst) {
     struct Case {
         std::vector<int> guns;
         std::string amount;
         int quickenMs;
+        bool offered;
     };
     // Gun 1 earns 25 and gun 3 earns 103 every 5 s; boosts do not count.
     const Case cases[] = {
-        {{}, "+0", 0},
-        {{1}, "+3K", 0},
-        {{1}, "+3K", 120000},
+        {{}, "+0", 0, false},
+        {{1}, "+3K", 0, true},
+        {{1}, "+3K", 120000, true},
         // 128 / 5 drops to 25 before the multiplication: 15000, not 15360.
-        {{1, 3}, "+15K", 0},
+        {{1, 3}, "+15K", 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.amount);
@@ -78,10 +81,15 @@ TEST_F(SupplyTest, TheGoldSupplyIsTenMinutesOfBaseIncomeWithTheFractionDroppedFi
         GoldSupplyPanel* panel = MakeGoldPanel();
         Open(panel);
         EXPECT_EQ(panel->m_GoldNumTxt->text(), c.amount);
+        EXPECT_EQ(panel->m_AdBtn->interactable(), c.offered);
+        EXPECT_EQ(panel->m_DiamondBtn->interactable(), c.offered);
         const BigNumber gold = UserData::Gold();
         Tap(panel->m_AdBtn);
         EXPECT_EQ(UserData::Gold(), gold + panel->mGoldProfit);
-        EXPECT_FALSE(Shown(panel));
+        EXPECT_EQ(Shown(panel), !c.offered);
+        EXPECT_THAT(Toasts(), ::testing::ElementsAreArray(c.offered ? std::vector<std::string>{kGot}
+                                                                    : std::vector<std::string>{}));
+        if (!c.offered) panel->Hide();
         DrainToasts();
     }
 }
