@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "game/core/big_number.h"
-#include "tests/engine/app/program_run.h"
+#include "tests/app/program_run.h"
 #include "tests/engine/storage/store_test_support.h"
 
 namespace {

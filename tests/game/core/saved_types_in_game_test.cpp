@@ -6,7 +6,7 @@
 #include "engine/storage/prefs.h"
 #include "engine/ui/text.h"
 #include "game/economy/top_panel.h"
-#include "game/ui/main_page.h"
+#include "game/main_screen/main_page.h"
 #include "tests/content/scenes/game_scene_fixture.h"
 
 namespace gamescene_test {
