@@ -120,14 +120,16 @@ engine::Transform* BuildWorld(engine::Transform* sceneRoot) {
     const float cx = (minX + maxX) * 0.5f, cz = (minZ + maxZ) * 0.5f;
     const float sx = maxX - minX, sz = maxZ - minZ;
     Solid(w, "Ground", {cx, -0.5f, cz}, {sx, 1.0f, sz}, Color::FromHex(0xD8C08A), "tag_sandland");
-    // Faint lines every few steps, so distances read on the flat sand.
-    const Color line = Color::FromHex(0xC4A872);
+    // Faint lines every few steps, so distances read on the flat sand. They lie flat (a box's
+    // sides would be lit darker than its top) and stay close to the sand's colour: far off a line
+    // is thinner than a pixel and only some pixels fall on it, which must not read as dark dots.
+    const Color line = Color::FromHex(0xCEB47E);
     for (float x = minX + 6.0f; x < maxX; x += BattleLayout::kNodeSpacing * 2)
-        BattleParts::Shape(w, "LineX", PrimitiveType::Cube, {x, 0.005f, cz}, {0.15f, 0.01f, sz},
-                           line);
+        BattleParts::Shape(w, "LineX", PrimitiveType::Quad, {x, 0.005f, cz}, {0.15f, sz, 1.0f},
+                           line, {90.0f, 0.0f, 0.0f});
     for (float z = minZ + 6.0f; z < maxZ; z += BattleLayout::kNodeSpacing * 2)
-        BattleParts::Shape(w, "LineZ", PrimitiveType::Cube, {cx, 0.005f, z}, {sx, 0.01f, 0.15f},
-                           line);
+        BattleParts::Shape(w, "LineZ", PrimitiveType::Quad, {cx, 0.005f, z}, {sx, 0.15f, 1.0f},
+                           line, {90.0f, 0.0f, 0.0f});
 
     const Color concrete = Color::FromHex(0xA8A49C);
     const float height = 14.0f;
