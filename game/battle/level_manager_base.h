@@ -66,7 +66,7 @@ class LevelManagerBase : public engine::Component {
     // Loads the level row for the battle type and sets the rig down at its first wave position.
     void InitAndToFirstLocation(BattleType type);
     virtual void LoadLevelInfo(BattleType type) = 0;
-    // The row of the wave at waveIndex (a missing id gives the empty row).
+    // The row of the wave at waveIndex in levelConfig.waveIds.
     void GetWave();
     // The position of that wave among locationNodes; null, with an error, when there is none.
     void GetLocationNode(const WaveConfig& config);
