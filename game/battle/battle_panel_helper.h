@@ -28,6 +28,20 @@ class BattlePanelHelper {
     // goes out all the same), then the request, then the offer's click event.
     static void RequestRewardedAd(std::function<void()> finish, std::function<void()> failed,
                                   const std::string& clickEvent);
+    // The same for a result panel: its AdFinishCallback or AdFailedCallback answers, unless the
+    // panel is gone by the time the advertisement ends.
+    template <class Panel>
+    static void RequestRewardedAd(Panel* panel, const std::string& clickEvent) {
+        engine::Ref<Panel> self(panel);
+        RequestRewardedAd(
+            [self] {
+                if (self) self->AdFinishCallback();
+            },
+            [self] {
+                if (self) self->AdFailedCallback();
+            },
+            clickEvent);
+    }
     // A toast with the text of a key, when the scene has toasts.
     static void Toast(const char* key);
     // Whether a canvas group passes taps to what it holds.

@@ -125,15 +125,7 @@ engine::Routine BattleVictoryPanel::ShowEffect() {
 }
 
 void BattleVictoryPanel::OnAdBtnClick() {
-    engine::Ref<BattleVictoryPanel> self(this);
-    BattlePanelHelper::RequestRewardedAd(
-        [self] {
-            if (self) self->AdFinishCallback();
-        },
-        [self] {
-            if (self) self->AdFailedCallback();
-        },
-        SDKManager::StageReward_Ad_Click);
+    BattlePanelHelper::RequestRewardedAd(this, SDKManager::StageReward_Ad_Click);
 }
 
 void BattleVictoryPanel::AdFinishCallback() {

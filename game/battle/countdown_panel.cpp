@@ -78,15 +78,7 @@ void CountdownPanel::Hide() {
 }
 
 void CountdownPanel::OnAdBtnClick() {
-    engine::Ref<CountdownPanel> self(this);
-    BattlePanelHelper::RequestRewardedAd(
-        [self] {
-            if (self) self->AdFinishCallback();
-        },
-        [self] {
-            if (self) self->AdFailedCallback();
-        },
-        SDKManager::Revive_Ad_Click);
+    BattlePanelHelper::RequestRewardedAd(this, SDKManager::Revive_Ad_Click);
 }
 
 void CountdownPanel::AdFinishCallback() {

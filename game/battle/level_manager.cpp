@@ -3,31 +3,20 @@
 // screen.
 #include "game/battle/level_manager.h"
 
-#include <cmath>
 #include <string>
 
-#include "engine/audio/audio_clip.h"
 #include "engine/core/game_object.h"
-#include "engine/core/object_template.h"
-#include "engine/core/transform.h"
 #include "engine/log/debug.h"
 #include "engine/loop/engine.h"
-#include "engine/resources/resources.h"
-#include "engine/time/random.h"
 #include "engine/time/time.h"
 #include "game/battle/battle_listeners.h"
 #include "game/battle/fight_panel.h"
 #include "game/battle/gunner_walk.h"
-#include "game/battle/player/cross_hair.h"
-#include "game/battle/player/gun.h"
 #include "game/battle/player/player_controller.h"
 #include "game/battle/time_ease.h"
 #include "game/battle/ui_wave_panel.h"
 #include "game/battle/wave_location_node.h"
-#include "game/battle/waves.h"
-#include "game/battle/words_animation.h"
 #include "game/core/game_manager.h"
-#include "game/core/user_data.h"
 #include "game/data/config_table.h"
 #include "game/main_screen/ui_main.h"
 #include "game/services/audio_manager.h"
@@ -36,9 +25,6 @@ namespace {
 
 UIMain* Main() { return UIMain::Instance.get(); }
 
-// The timer as the display shows it: rounded to whole seconds, halves to the even number.
-int RoundedSeconds(float seconds) { return static_cast<int>(std::nearbyint(seconds)); }
-
 }  // namespace
 
 const bool LevelManager::resetHooked = [] {
@@ -46,31 +32,13 @@ const bool LevelManager::resetHooked = [] {
     return true;
 }();
 
-LevelManager::LevelManager() {
+LevelManager::LevelManager() : LevelManagerBase(true) {
     RegisterInvokable("DelayCreateWave", &LevelManager::DelayCreateWave);
     RegisterInvokable("DelayReloadBullet", &LevelManager::DelayReloadBullet);
     RegisterInvokable("BeginMove", &LevelManager::BeginMove);
-    RegisterInvokable("DelayShowMainPage", &LevelManager::DelayShowMainPage);
 }
 
-LevelManager* LevelManager::Instance() {
-    if (!_Instance) {
-        if (engine::Ref<engine::GameObject> object = engine::GameObject::Find(kObjectName))
-            _Instance = object->GetComponent<LevelManager>();
-    }
-    return _Instance.get();
-}
-
-void LevelManager::Awake() {
-    wordsAnimation = GetComponent<WordsAnimation>();
-    if (cameraRoot) gunnerWalk = cameraRoot->GetComponent<GunnerWalk>();
-    if (gunnerWalk) {
-        connections.push_back(gunnerWalk->arriveDestinationHandle.Connect([this] { ArriveDes(); }));
-    }
-    locationNodes.clear();
-    if (waveLocationNode)
-        locationNodes = waveLocationNode->GetComponentsInChildren<WaveLocationNode>();
-}
+LevelManager* LevelManager::Instance() { return FindOnSceneObject(_Instance); }
 
 void LevelManager::Start() {
     if (UIMain* main = Main()) {
@@ -85,16 +53,8 @@ void LevelManager::Start() {
 
 void LevelManager::FixedUpdate() { CountDownTimer(); }
 
-void LevelManager::InitAndToFirstLocation(BattleType type) {
-    LoadLevelInfo(type);
-    GetWave();
-    GetLocationNode(currentWaveConfig);
-    if (gunnerWalk && currentLocationNode)
-        gunnerWalk->MoveTo(currentLocationNode->transform(), false);
-}
-
 void LevelManager::LoadLevelInfo(BattleType type) {
-    level = type == BattleType::Challenge ? UserData::FreeGunID() + 1000 : UserData::Stage();
+    level = LevelFor(type);
     waveIndex = 0;
     engine::Debug::Log("level:" + std::to_string(level) + " wave:" + std::to_string(waveIndex));
     levelConfig = LevelConfig::FromRow(ConfigTable::关卡().Get(level));
@@ -110,46 +70,15 @@ void LevelManager::LoadLevelInfo(BattleType type) {
     if (fightPanel && fightPanel->wavePanel) fightPanel->wavePanel->LoadLevelInfo(levelConfig);
 }
 
-void LevelManager::GetWave() {
-    const int id = waveIndex < static_cast<int>(levelConfig.waveIds.size())
-                       ? levelConfig.waveIds[static_cast<std::size_t>(waveIndex)]
-                       : 0;
-    currentWaveConfig = WaveConfig::FromRow(ConfigTable::波次().Get(id));
-}
-
-void LevelManager::GetLocationNode(const WaveConfig& config) {
-    currentLocationNode = nullptr;
-    for (const engine::Ref<WaveLocationNode>& node : locationNodes) {
-        if (node && node->nodeIndex == config.waveLocationId) {
-            currentLocationNode = node;
-            return;
-        }
-    }
-    engine::Debug::LogError("找不到定位节点");
-}
-
 void LevelManager::GameStart(BattleType type) {
     battleType = type;
     if (type == BattleType::Challenge) InitAndToFirstLocation(BattleType::Challenge);
-    if (playerController && playerController->m_CrossHair)
-        playerController->m_CrossHair->ResetCenter();
-    if (fightPanel) {
-        fightPanel->ShowFightPanel();
-        fightPanel->StopPauseShake();
-        fightPanel->SetLevel(level);
-        fightPanel->SetCountDown(levelConfig.levelTime);
-        if (fightPanel->wavePanel) fightPanel->wavePanel->SetCurrentWave(waveIndex);
-    }
-    countDownEnable = true;
-    countDown = static_cast<float>(levelConfig.levelTime);
     levelPassPending = false;
     walkDue = false;
     heldSteps.clear();
     battleRunning = true;
-    PlayBgMusic();
-    if (fightPanel) fightPanel->ShowStartTip(2.0f);
-    Invoke("DelayCreateWave", 2.8f);
-    if (playerController) playerController->GameStart(battleType);
+    StartStage();
+    if (fightPanel) fightPanel->StopPauseShake();
     gameStatus = GameState::fighting;
 }
 
@@ -158,49 +87,8 @@ void LevelManager::DelayCreateWave() {
     CreateNextWave();
 }
 
-void LevelManager::CreateNextWave() {
-    if (!currentLocationNode) {
-        engine::Debug::LogError("不存在波次: no location node for wave " +
-                                std::to_string(currentWaveConfig.waveId));
-        return;
-    }
-    const std::string path = "Prefabs/Waves/" + currentLocationNode->GetRandomWaveName();
-    std::shared_ptr<engine::ObjectTemplate> prefab =
-        engine::Resources::Load<engine::ObjectTemplate>(path);
-    if (!prefab) {
-        engine::Debug::LogError("不存在波次:" + path);
-        return;
-    }
-    engine::Ref<engine::GameObject> wave = engine::Object::Instantiate(prefab);
-    if (!wave) return;
-    wave->SetActive(true);
-    engine::Ref<Waves> waves = wave->GetComponent<Waves>();
-    engine::Debug::Log("InitWithWaveConfig:" + std::to_string(currentWaveConfig.waveId));
-    if (waves) {
-        waves->InitWithWaveConfig(currentWaveConfig);
-        waveCompleted =
-            waves->WaveCompleteHandle.Connect([this](Waves* cleared) { WaveComplete(cleared); });
-    }
-    currentWave = wave;
-    engine::Transform* t = wave->transform();
-    if (battleType == BattleType::Ordinary && cameraRoot) {
-        t->SetParent(cameraRoot.get(), false);
-        t->SetLocalPositionAndRotation(engine::Vector3::zero(), engine::Quaternion::identity());
-    } else {
-        t->SetParent(nullptr, false);
-        t->SetPositionAndRotation(engine::Vector3::zero(), engine::Quaternion::identity());
-    }
-    if (fightPanel && fightPanel->wavePanel) fightPanel->wavePanel->SetCurrentWave(waveIndex);
-    waveIndex += 1;
-}
-
 void LevelManager::WaveComplete(Waves* /*wave*/) {
-    countDown += static_cast<float>(currentWaveConfig.rewardTime);
-    if (fightPanel) fightPanel->ShowAddTimeText(currentWaveConfig.rewardTime);
-    countDownEnable = false;
-    if (playerController && playerController->m_Gun &&
-        playerController->currBulletsNum < playerController->m_Gun->弹夹)
-        Invoke("DelayReloadBullet", 0.2f);
+    CreditWaveReward();
     if (waveIndex < levelConfig.PlayedWaveCount()) {
         GetWave();
         GetLocationNode(currentWaveConfig);
@@ -280,18 +168,7 @@ void LevelManager::LevelPass() {
 }
 
 void LevelManager::CountDownTimer() {
-    if (fightPanel && (countDown > 10.0f || countDown <= 0.0f)) fightPanel->StopCountShake();
-    if (!countDownEnable) {
-        if (fightPanel) fightPanel->SetCountDown(RoundedSeconds(countDown));
-        return;
-    }
-    countDown -= engine::Time::deltaTime();
-    const int r = RoundedSeconds(countDown);
-    if (fightPanel) fightPanel->SetCountDown(r);
-    if (r <= 0)
-        GameOver(FailType::时间到了);
-    else if (r <= 10 && fightPanel)
-        fightPanel->StartCountShake();
+    if (CountDownRunsOut()) GameOver(FailType::时间到了);
 }
 
 void LevelManager::GameOver(FailType type) {
@@ -318,10 +195,7 @@ void LevelManager::GamePause() {
     if (!pauseEnable || !battleRunning) return;
     if (gameStatus != GameState::pause) stateBeforePause = gameStatus;
     gameStatus = GameState::pause;
-    AudioManager::Instance()->PauseMusic();
-    countDownEnable = false;
-    if (UIMain* main = Main()) main->ShowPausePanel();
-    engine::Time::SetTimeScale(0.0f);
+    PauseBattle();
 }
 
 void LevelManager::GameResume() {
@@ -379,11 +253,6 @@ void LevelManager::StopBattle() {
     }
 }
 
-void LevelManager::RemoveWave() {
-    if (currentWave) engine::Object::Destroy(currentWave.get());
-    currentWave = nullptr;
-}
-
 void LevelManager::LeaveBattle() {
     // A battle left before its course ended must not spawn a wave or start a walk on the main
     // screen later, nor skip the next battle's first wave.
@@ -395,22 +264,4 @@ void LevelManager::LeaveBattle() {
     engine::Time::SetTimeScale(1.0f);
     Invoke("DelayShowMainPage", 0.2f);
     InitAndToFirstLocation(BattleType::Ordinary);
-}
-
-void LevelManager::DelayShowMainPage() {
-    if (UIMain* main = Main()) main->ShowMainPage();
-}
-
-void LevelManager::PlayBgMusic() { StartCoroutine(AsyncLoadMusic()); }
-
-engine::Routine LevelManager::AsyncLoadMusic() {
-    const std::string path = "Sounds/战斗背景乐" + std::to_string(engine::Random::Range(1, 4));
-    auto request = engine::Resources::LoadAsync<engine::AudioClip>(path);
-    // Polled frame by frame: g++ 12 destroys a capturing temporary inside a co_await
-    // expression twice, which would free the request under the routine.
-    while (!request->isDone()) co_await nullptr;
-    if (request->asset())
-        AudioManager::Instance()->PlayMusic(request->asset(), 1.0f, true, 0.0f, nullptr);
-    else
-        engine::Debug::Log("音乐加载失败" + path);
 }
