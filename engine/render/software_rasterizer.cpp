@@ -1,5 +1,5 @@
 // SoftwareRasterizer: integer blending on two 8-bit lanes at a time, per-column sample tables
-// for rectangles and edge functions with a top-left rule for triangles.
+// for rectangles and integer edge functions with a top-left rule for triangles.
 #include "engine/render/software_rasterizer.h"
 
 #include <algorithm>
@@ -95,46 +95,60 @@ MR_SPAN_KERNEL void LerpColumns(std::uint32_t* __restrict out, const std::uint32
         out[i] = Lerp(row[c0[i]], row[c1[i]], static_cast<std::uint32_t>(fx[i]));
 }
 
-// One edge of a triangle. With y down and the triangle's winding, a pixel centre on an edge
-// belongs to the triangle only for top and left edges, so two triangles never share a pixel.
+// Triangle corners are snapped to a grid of 1/16 pixel and the edge functions are evaluated in
+// 64-bit integers. An edge shared by two triangles then gives exactly opposite values in both,
+// whichever way round each walks it, so with the top-left rule every pixel centre on or beside the
+// edge belongs to exactly one of them: no gaps and no pixel drawn twice. (With float arithmetic
+// the two values round differently and a centre close to the edge can fall outside both.)
+constexpr int kSubBits = 4;
+constexpr std::int64_t kSub = 1 << kSubBits;
+// Corners beyond this many pixels are clamped, which keeps every product below 2^60.
+constexpr float kFarPixels = 1 << 24;
+
+std::int64_t Snap(float f) {
+    return std::llround(std::clamp(f, -kFarPixels, kFarPixels) * static_cast<float>(kSub));
+}
+
+// Floor of n / d for d > 0.
+std::int64_t FloorDiv(std::int64_t n, std::int64_t d) {
+    const std::int64_t q = n / d;
+    return (n % d != 0 && n < 0) ? q - 1 : q;
+}
+
+// One edge from p to q in grid units. Its value at a pixel centre (x, y) of the target is
+// stepX·x + stepY·y + c, positive inside; a centre on the edge belongs to the triangle only for
+// top and left edges (y down, the triangle's corners clockwise on screen).
 struct Edge {
-    float ax, ay, bx, by;
+    std::int64_t stepX, stepY, c;
     bool inclusive;
-    float At(float x, float y) const { return (bx - ax) * (y - ay) - (by - ay) * (x - ax); }
-    bool Inside(float x, float y) const {
-        const float w = At(x, y);
-        return w > 0 || (w == 0 && inclusive);
+    Edge(std::int64_t px, std::int64_t py, std::int64_t qx, std::int64_t qy) {
+        const std::int64_t dx = qx - px, dy = qy - py;
+        // (q - p) × (centre - p), the centre at (x·kSub + kSub/2, y·kSub + kSub/2).
+        stepX = -dy * kSub;
+        stepY = dx * kSub;
+        c = dx * (kSub / 2 - py) - dy * (kSub / 2 - px);
+        inclusive = dy < 0 || (dy == 0 && dx > 0);
     }
+    std::int64_t At(int x, int y) const { return stepX * x + stepY * y + c; }
+    // The least value a centre inside must have.
+    std::int64_t threshold() const { return inclusive ? 0 : 1; }
 };
 
-// The pixels of row `py` in [minX, maxX) whose centres pass all three edge tests, as [xs, xe).
-// Along a row each edge's value moves one way only (every step of its arithmetic is monotonic,
-// rounding included), so its inside pixels are a prefix or a suffix of the row and a binary search
-// finds the border that testing every pixel would find. Answers false for an empty row.
-bool RowSpan(const Edge* const (&edges)[3], float py, int minX, int maxX, int& xs, int& xe) {
-    xs = minX;
-    xe = maxX;
-    for (const Edge* e : edges) {
-        const float slope = e->ay - e->by;  // d(At)/dx
-        auto inside = [&](int x) { return e->Inside(static_cast<float>(x) + 0.5f, py); };
-        if (slope == 0) {
-            if (!inside(xs)) return false;
-            continue;
+// The pixels of row `y` in [xs, xe) whose centres pass all three edge tests. Each edge's value
+// moves one way along the row, so its inside pixels are a prefix or a suffix of it, found by one
+// division. Answers false for an empty row.
+bool RowSpan(const Edge (&edges)[3], int y, int& xs, int& xe) {
+    for (const Edge& e : edges) {
+        const std::int64_t need = e.threshold() - (e.stepY * y + e.c);  // stepX·x ≥ need
+        if (e.stepX > 0) {
+            const std::int64_t first = -FloorDiv(-need, e.stepX);  // ceil(need / stepX)
+            if (first > xs) xs = static_cast<int>(std::min<std::int64_t>(first, xe));
+        } else if (e.stepX < 0) {
+            const std::int64_t last = FloorDiv(-need, -e.stepX);  // x ≤ -need / -stepX
+            if (last + 1 < xe) xe = static_cast<int>(std::max<std::int64_t>(last + 1, xs));
+        } else if (need > 0) {
+            return false;
         }
-        // Rising along the row: find the first pixel inside; falling: the first one outside.
-        const bool rising = slope > 0;
-        int lo = xs, hi = xe;
-        while (lo < hi) {
-            const int mid = lo + (hi - lo) / 2;
-            if (inside(mid) == rising)
-                hi = mid;
-            else
-                lo = mid + 1;
-        }
-        if (rising)
-            xs = lo;
-        else
-            xe = lo;
         if (xs >= xe) return false;
     }
     return true;
@@ -287,76 +301,92 @@ void SoftwareRasterizer::Copy(const Texture2D& texture, float x0, float y0, floa
 
 void SoftwareRasterizer::Triangle(const Texture2D* texture, const Vertex& a, const Vertex& b,
                                   const Vertex& c) {
-    const Vertex* v0 = &a;
-    const Vertex* v1 = &b;
-    const Vertex* v2 = &c;
-    float area = (v1->x - v0->x) * (v2->y - v0->y) - (v1->y - v0->y) * (v2->x - v0->x);
-    if (std::fabs(area) < 1e-6f) return;
+    const Vertex* v[3] = {&a, &b, &c};
+    std::int64_t x[3], y[3];
+    for (int i = 0; i < 3; ++i) x[i] = Snap(v[i]->x), y[i] = Snap(v[i]->y);
+    std::int64_t area = (x[1] - x[0]) * (y[2] - y[0]) - (y[1] - y[0]) * (x[2] - x[0]);
+    if (area == 0) return;
     if (area < 0) {
-        std::swap(v1, v2);
+        std::swap(v[1], v[2]);
+        std::swap(x[1], x[2]);
+        std::swap(y[1], y[2]);
         area = -area;
     }
-    const int minX =
-        std::max(clipX0_, static_cast<int>(std::floor(std::min({v0->x, v1->x, v2->x}))));
+    // Pixels whose centres can lie inside: centre k·kSub + kSub/2 within [min, max].
+    auto firstCentre = [](std::int64_t lo) { return -FloorDiv(-(lo - kSub / 2), kSub); };
+    auto endCentre = [](std::int64_t hi) { return FloorDiv(hi - kSub / 2, kSub) + 1; };
+    const int minX = static_cast<int>(
+        std::max<std::int64_t>(clipX0_, firstCentre(std::min({x[0], x[1], x[2]}))));
     const int maxX =
-        std::min(clipX1_, static_cast<int>(std::ceil(std::max({v0->x, v1->x, v2->x}))));
-    const int minY =
-        std::max(clipY0_, static_cast<int>(std::floor(std::min({v0->y, v1->y, v2->y}))));
+        static_cast<int>(std::min<std::int64_t>(clipX1_, endCentre(std::max({x[0], x[1], x[2]}))));
+    const int minY = static_cast<int>(
+        std::max<std::int64_t>(clipY0_, firstCentre(std::min({y[0], y[1], y[2]}))));
     const int maxY =
-        std::min(clipY1_, static_cast<int>(std::ceil(std::max({v0->y, v1->y, v2->y}))));
+        static_cast<int>(std::min<std::int64_t>(clipY1_, endCentre(std::max({y[0], y[1], y[2]}))));
     if (minX >= maxX || minY >= maxY) return;
 
-    // Edge i runs opposite vertex i.
-    auto makeEdge = [](const Vertex* p, const Vertex* q) {
-        const float dy = q->y - p->y, dx = q->x - p->x;
-        const bool top = dy == 0 && dx > 0;
-        const bool left = dy < 0;
-        return Edge{p->x, p->y, q->x, q->y, top || left};
-    };
-    const Edge e0 = makeEdge(v1, v2), e1 = makeEdge(v2, v0), e2 = makeEdge(v0, v1);
-    const Edge* edges[3] = {&e0, &e1, &e2};
-    const float inv = 1.0f / area;
+    // Edge i runs opposite corner i; its value over the area is corner i's barycentric weight.
+    const Edge edges[3] = {Edge(x[1], y[1], x[2], y[2]), Edge(x[2], y[2], x[0], y[0]),
+                           Edge(x[0], y[0], x[1], y[1])};
     const int tw = texture ? texture->width() : 1, th = texture ? texture->height() : 1;
     const auto* texels =
         texture ? reinterpret_cast<const std::uint32_t*>(texture->pixels().data()) : nullptr;
     auto q = [](float f) { return static_cast<std::uint32_t>(std::clamp(f, 0.0f, 1.0f) * 256.0f); };
     // A face of one colour without a texture (every face of the 3D scene is flat-shaded) is one
     // pixel value: the spans are filled, or blended when it is translucent.
-    const bool flat = !texels && v0->r == v1->r && v0->r == v2->r && v0->g == v1->g &&
-                      v0->g == v2->g && v0->b == v1->b && v0->b == v2->b && v0->a == v1->a &&
-                      v0->a == v2->a;
-    const std::uint32_t tint[4] = {q(v0->r), q(v0->g), q(v0->b), q(v0->a)};
-    const std::uint32_t flatPixel = Modulate(0xFFFFFFFFu, tint);
-    for (int y = minY; y < maxY; ++y) {
-        const float py = static_cast<float>(y) + 0.5f;
-        int xs = 0, xe = 0;
-        if (!RowSpan(edges, py, minX, maxX, xs, xe)) continue;
-        std::uint32_t* row = pixels_ + y * pitch_;
-        if (flat) {
-            if ((flatPixel >> 24) == 255)
-                std::fill(row + xs, row + xe, flatPixel);
+    const Vertex& v0 = *v[0];
+    const Vertex& v1 = *v[1];
+    const Vertex& v2 = *v[2];
+    const bool flat = !texels && v0.r == v1.r && v0.r == v2.r && v0.g == v1.g && v0.g == v2.g &&
+                      v0.b == v1.b && v0.b == v2.b && v0.a == v1.a && v0.a == v2.a;
+    if (flat) {
+        const std::uint32_t tint[4] = {q(v0.r), q(v0.g), q(v0.b), q(v0.a)};
+        const std::uint32_t pixel = Modulate(0xFFFFFFFFu, tint);
+        for (int py = minY; py < maxY; ++py) {
+            int xs = minX, xe = maxX;
+            if (!RowSpan(edges, py, xs, xe)) continue;
+            std::uint32_t* row = pixels_ + py * pitch_;
+            if ((pixel >> 24) == 255)
+                std::fill(row + xs, row + xe, pixel);
             else
-                BlendSolidSpan(row + xs, flatPixel, xe - xs);
-            continue;
+                BlendSolidSpan(row + xs, pixel, xe - xs);
         }
-        for (int x = xs; x < xe; ++x) {
-            const float px = static_cast<float>(x) + 0.5f;
-            const float w0 = e0.At(px, py), w1 = e1.At(px, py), w2 = e2.At(px, py);
-            const float b0 = w0 * inv, b1 = w1 * inv, b2 = w2 * inv;
-            const float r = b0 * v0->r + b1 * v1->r + b2 * v2->r;
-            const float g = b0 * v0->g + b1 * v1->g + b2 * v2->g;
-            const float bl = b0 * v0->b + b1 * v1->b + b2 * v2->b;
-            const float al = b0 * v0->a + b1 * v1->a + b2 * v2->a;
-            const std::uint32_t t[4] = {q(r), q(g), q(bl), q(al)};
+        return;
+    }
+    // Colour and texture coordinate are planes over the target: a value at the row's first pixel
+    // and a step along the row, from the corners' barycentric weights.
+    const double inv = 1.0 / static_cast<double>(area);
+    constexpr int kAttrs = 6;
+    const float attr[3][kAttrs] = {{v0.r, v0.g, v0.b, v0.a, v0.u, v0.v},
+                                   {v1.r, v1.g, v1.b, v1.a, v1.u, v1.v},
+                                   {v2.r, v2.g, v2.b, v2.a, v2.u, v2.v}};
+    float step[kAttrs];
+    for (int k = 0; k < kAttrs; ++k)
+        step[k] = static_cast<float>((static_cast<double>(edges[0].stepX) * attr[0][k] +
+                                      static_cast<double>(edges[1].stepX) * attr[1][k] +
+                                      static_cast<double>(edges[2].stepX) * attr[2][k]) *
+                                     inv);
+    const float fw = static_cast<float>(tw), fh = static_cast<float>(th);
+    for (int py = minY; py < maxY; ++py) {
+        int xs = minX, xe = maxX;
+        if (!RowSpan(edges, py, xs, xe)) continue;
+        const double b0 = static_cast<double>(edges[0].At(xs, py)) * inv;
+        const double b1 = static_cast<double>(edges[1].At(xs, py)) * inv;
+        const double b2 = static_cast<double>(edges[2].At(xs, py)) * inv;
+        float val[kAttrs];
+        for (int k = 0; k < kAttrs; ++k)
+            val[k] = static_cast<float>(b0 * attr[0][k] + b1 * attr[1][k] + b2 * attr[2][k]);
+        std::uint32_t* row = pixels_ + py * pitch_;
+        for (int px = xs; px < xe; ++px) {
+            const std::uint32_t t[4] = {q(val[0]), q(val[1]), q(val[2]), q(val[3])};
             std::uint32_t s = 0xFFFFFFFFu;
             if (texels) {
-                const float u = b0 * v0->u + b1 * v1->u + b2 * v2->u;
-                const float vv = b0 * v0->v + b1 * v1->v + b2 * v2->v;
-                const int tx = std::clamp(static_cast<int>(u * static_cast<float>(tw)), 0, tw - 1);
-                const int ty = std::clamp(static_cast<int>(vv * static_cast<float>(th)), 0, th - 1);
+                const int tx = std::clamp(static_cast<int>(val[4] * fw), 0, tw - 1);
+                const int ty = std::clamp(static_cast<int>(val[5] * fh), 0, th - 1);
                 s = texels[ty * tw + tx];
             }
-            Put(row[x], Modulate(s, t));
+            Put(row[px], Modulate(s, t));
+            for (int k = 0; k < kAttrs; ++k) val[k] += step[k];
         }
     }
 }

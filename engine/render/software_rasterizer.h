@@ -35,7 +35,9 @@ class SoftwareRasterizer {
         float r, g, b, a;  // 0..1
         float u, v;        // 0..1, v up
     };
-    // One triangle, either winding; edges shared by two triangles are drawn once.
+    // One triangle, either winding, its corners snapped to 1/16 pixel. A pixel centre on an edge
+    // shared by two triangles is drawn by exactly one of them (the top-left rule), so meshes
+    // have neither gaps nor pixels drawn twice.
     void Triangle(const Texture2D* texture, const Vertex& a, const Vertex& b, const Vertex& c);
 
     // Copies a row of pixels, with the red and blue bytes swapped when asked (for outputs that keep

@@ -76,9 +76,15 @@ int ClipNear(const Corner* in, int count, float zNear, Corner* out) {
         bool bIn = b.p.z >= zNear;
         if (aIn) out[n++] = a;
         if (aIn != bIn) {
-            float t = (zNear - a.p.z) / (b.p.z - a.p.z);
-            out[n++] = {Vector3::LerpUnclamped(a.p, b.p, t),
-                        {a.uv.x + (b.uv.x - a.uv.x) * t, a.uv.y + (b.uv.y - a.uv.y) * t}};
+            // Always from the kept corner towards the cut one: the neighbouring face walks a
+            // shared edge the other way round and must meet the plane at the very same point,
+            // or a crack opens between the two.
+            const Corner& from = aIn ? a : b;
+            const Corner& to = aIn ? b : a;
+            float t = (zNear - from.p.z) / (to.p.z - from.p.z);
+            out[n++] = {
+                Vector3::LerpUnclamped(from.p, to.p, t),
+                {from.uv.x + (to.uv.x - from.uv.x) * t, from.uv.y + (to.uv.y - from.uv.y) * t}};
         }
     }
     return n;
