@@ -105,8 +105,10 @@ constexpr std::int64_t kSub = 1 << kSubBits;
 // Corners beyond this many pixels are clamped, which keeps every product below 2^60.
 constexpr float kFarPixels = 1 << 24;
 
+// To the nearest grid point (halves away from zero).
 std::int64_t Snap(float f) {
-    return std::llround(std::clamp(f, -kFarPixels, kFarPixels) * static_cast<float>(kSub));
+    const float g = std::clamp(f, -kFarPixels, kFarPixels) * static_cast<float>(kSub);
+    return static_cast<std::int64_t>(g + (g < 0 ? -0.5f : 0.5f));
 }
 
 // Floor of n / d for d > 0.
@@ -134,25 +136,70 @@ struct Edge {
     std::int64_t threshold() const { return inclusive ? 0 : 1; }
 };
 
-// The pixels of row `y` in [xs, xe) whose centres pass all three edge tests. Each edge's value
-// moves one way along the row, so its inside pixels are a prefix or a suffix of it, found by one
-// division. Answers false for an empty row.
-bool RowSpan(const Edge (&edges)[3], int y, int& xs, int& xe) {
-    for (const Edge& e : edges) {
-        const std::int64_t need = e.threshold() - (e.stepY * y + e.c);  // stepX·x ≥ need
-        if (e.stepX > 0) {
-            const std::int64_t first = -FloorDiv(-need, e.stepX);  // ceil(need / stepX)
-            if (first > xs) xs = static_cast<int>(std::min<std::int64_t>(first, xe));
-        } else if (e.stepX < 0) {
-            const std::int64_t last = FloorDiv(-need, -e.stepX);  // x ≤ -need / -stepX
-            if (last + 1 < xe) xe = static_cast<int>(std::max<std::int64_t>(last + 1, xs));
-        } else if (need > 0) {
-            return false;
+// The pixels of each row, top to bottom, whose centres pass all three edge tests. Each edge's
+// value moves one way along a row, so its inside pixels are a prefix or a suffix of it, bounded
+// where stepX·x reaches the row's threshold. That bound is a quotient kept exactly from row to row
+// as a whole part and a remainder, so a row costs a few additions, not a division per edge.
+class RowWalker {
+  public:
+    RowWalker(const Edge (&edges)[3], int y) {
+        for (int i = 0; i < 3; ++i) {
+            const Edge& e = edges[i];
+            Bound& b = bounds_[i];
+            // Inside where stepX·x ≥ need, need = threshold - (stepY·y + c).
+            const std::int64_t need = e.threshold() - (e.stepY * y + e.c);
+            if (e.stepX == 0) {
+                b.kind = Bound::Kind::Row;
+                b.q = need;  // the row is inside while need ≤ 0
+                b.dq = -e.stepY;
+                continue;
+            }
+            // Left bound: x ≥ ceil(need / stepX). Right bound: x ≤ floor(-need / -stepX).
+            b.kind = e.stepX > 0 ? Bound::Kind::Left : Bound::Kind::Right;
+            b.d = e.stepX > 0 ? e.stepX : -e.stepX;
+            const std::int64_t n = e.stepX > 0 ? need : -need;
+            const std::int64_t step = e.stepX > 0 ? -e.stepY : e.stepY;  // n's change per row
+            b.q = FloorDiv(n, b.d);
+            b.r = n - b.q * b.d;
+            b.dq = FloorDiv(step, b.d);
+            b.dr = step - b.dq * b.d;
         }
-        if (xs >= xe) return false;
     }
-    return true;
-}
+
+    // The current row's pixels in [xs, xe) (narrowed from the range given); false when there
+    // are none. Moves on to the next row either way.
+    bool Next(int& xs, int& xe) {
+        bool any = true;
+        for (Bound& b : bounds_) {
+            switch (b.kind) {
+                case Bound::Kind::Row:
+                    any = any && b.q <= 0;
+                    b.q += b.dq;
+                    continue;
+                case Bound::Kind::Left: {
+                    const std::int64_t first = b.q + (b.r > 0 ? 1 : 0);
+                    if (first > xs) xs = static_cast<int>(std::min<std::int64_t>(first, xe));
+                    break;
+                }
+                case Bound::Kind::Right:
+                    if (b.q + 1 < xe) xe = static_cast<int>(std::max<std::int64_t>(b.q + 1, xs));
+                    break;
+            }
+            b.q += b.dq;
+            b.r += b.dr;
+            if (b.r >= b.d) ++b.q, b.r -= b.d;
+        }
+        return any && xs < xe;
+    }
+
+  private:
+    struct Bound {
+        enum class Kind : std::uint8_t { Row, Left, Right } kind = Kind::Row;
+        // Quotient and remainder (0 ≤ r < d) of the bound, and their change per row.
+        std::int64_t q = 0, r = 0, d = 1, dq = 0, dr = 0;
+    };
+    Bound bounds_[3];
+};
 
 MR_SPAN_KERNEL void BlendSolidSpan(std::uint32_t* __restrict dst, std::uint32_t s, int n) {
     const std::uint32_t a = s >> 24;
@@ -216,6 +263,20 @@ void SoftwareRasterizer::Fill(float x0, float y0, float x1, float y1, Color32 co
     for (int y = py0; y < py1; ++y) BlendSolidSpan(pixels_ + y * pitch_ + px0, c, px1 - px0);
 }
 
+SoftwareRasterizer::TexelRange SoftwareRasterizer::SampledTexels(const Texture2D& texture, float u0,
+                                                                 float vTop, float u1,
+                                                                 float vBottom) {
+    const int tw = texture.width(), th = texture.height();
+    const int minU = std::clamp(static_cast<int>(std::floor(std::min(u0, u1) + 1e-3f)), 0, tw - 1);
+    const int maxU =
+        std::clamp(static_cast<int>(std::ceil(std::max(u0, u1) - 1e-3f)) - 1, minU, tw - 1);
+    const int minV =
+        std::clamp(static_cast<int>(std::floor(std::min(vTop, vBottom) + 1e-3f)), 0, th - 1);
+    const int maxV =
+        std::clamp(static_cast<int>(std::ceil(std::max(vTop, vBottom) - 1e-3f)) - 1, minV, th - 1);
+    return {minU, maxU, minV, maxV};
+}
+
 void SoftwareRasterizer::Copy(const Texture2D& texture, float x0, float y0, float x1, float y1,
                               float u0, float vTop, float u1, float vBottom, Color32 tint) {
     if (tint.a == 0 || x1 <= x0 || y1 <= y0) return;
@@ -226,15 +287,33 @@ void SoftwareRasterizer::Copy(const Texture2D& texture, float x0, float y0, floa
     const int cy0 = std::max(py0, clipY0_), cy1 = std::min(py1, clipY1_);
     if (cx0 >= cx1 || cy0 >= cy1) return;
 
-    const int tw = texture.width(), th = texture.height();
-    // The texel range that may be sampled.
-    const int minU = std::clamp(static_cast<int>(std::floor(std::min(u0, u1) + 1e-3f)), 0, tw - 1);
-    const int maxU =
-        std::clamp(static_cast<int>(std::ceil(std::max(u0, u1) - 1e-3f)) - 1, minU, tw - 1);
-    const int minV =
-        std::clamp(static_cast<int>(std::floor(std::min(vTop, vBottom) + 1e-3f)), 0, th - 1);
-    const int maxV =
-        std::clamp(static_cast<int>(std::ceil(std::max(vTop, vBottom) - 1e-3f)) - 1, minV, th - 1);
+    const int tw = texture.width();
+    const auto [minU, maxU, minV, maxV] = SampledTexels(texture, u0, vTop, u1, vBottom);
+    const bool modulate = !(tint == Color32{255, 255, 255, 255});
+    const auto w = [](std::uint8_t c) { return static_cast<std::uint32_t>(c + (c >> 7)); };
+    const std::uint32_t t0 = w(tint.r), t1 = w(tint.g), t2 = w(tint.b), t3 = w(tint.a);
+    const auto* texels = reinterpret_cast<const std::uint32_t*>(texture.pixels().data());
+    // A stretch of texels of one value (the middle of a nine-sliced panel) gives that value at
+    // every pixel, filtered or not: the rectangle is filled with it.
+    const int rangeTexels = (maxU - minU + 1) * (maxV - minV + 1);
+    if (rangeTexels <= 1024 && (cx1 - cx0) * (cy1 - cy0) >= 4 * rangeTexels) {
+        const std::uint32_t first = texels[minV * tw + minU];
+        bool uniform = true;
+        for (int v = minV; v <= maxV && uniform; ++v)
+            for (int u = minU; u <= maxU && uniform; ++u) uniform = texels[v * tw + u] == first;
+        if (uniform) {
+            const std::uint32_t weights[4] = {t0, t1, t2, t3};
+            const std::uint32_t p = modulate ? Modulate(first, weights) : first;
+            for (int y = cy0; y < cy1; ++y) {
+                std::uint32_t* row = pixels_ + y * pitch_ + cx0;
+                if ((p >> 24) == 255)
+                    std::fill(row, row + (cx1 - cx0), p);
+                else
+                    BlendSolidSpan(row, p, cx1 - cx0);
+            }
+            return;
+        }
+    }
     const float du = (u1 - u0) / (x1 - x0), dv = (vBottom - vTop) / (y1 - y0);
     // Bilinear only where the image is really scaled; at 1:1 it would only blur.
     const bool bilinear =
@@ -259,10 +338,6 @@ void SoftwareRasterizer::Copy(const Texture2D& texture, float x0, float y0, floa
                 std::clamp(static_cast<int>(std::floor(u)), minU, maxU);
         }
     }
-    const bool modulate = !(tint == Color32{255, 255, 255, 255});
-    const auto w = [](std::uint8_t c) { return static_cast<std::uint32_t>(c + (c >> 7)); };
-    const std::uint32_t t0 = w(tint.r), t1 = w(tint.g), t2 = w(tint.b), t3 = w(tint.a);
-    const auto* texels = reinterpret_cast<const std::uint32_t*>(texture.pixels().data());
     // At 1:1 without mirroring the source row is read in place.
     const bool contiguous = !bilinear && du > 0 && n > 1 &&
                             cols0_[static_cast<std::size_t>(n - 1)] - cols0_[0] == n - 1;
@@ -337,14 +412,16 @@ void SoftwareRasterizer::Triangle(const Texture2D* texture, const Vertex& a, con
     const Vertex& v0 = *v[0];
     const Vertex& v1 = *v[1];
     const Vertex& v2 = *v[2];
-    const bool flat = !texels && v0.r == v1.r && v0.r == v2.r && v0.g == v1.g && v0.g == v2.g &&
-                      v0.b == v1.b && v0.b == v2.b && v0.a == v1.a && v0.a == v2.a;
+    const bool oneColour = v0.r == v1.r && v0.r == v2.r && v0.g == v1.g && v0.g == v2.g &&
+                           v0.b == v1.b && v0.b == v2.b && v0.a == v1.a && v0.a == v2.a;
+    const bool flat = !texels && oneColour;
     if (flat) {
         const std::uint32_t tint[4] = {q(v0.r), q(v0.g), q(v0.b), q(v0.a)};
         const std::uint32_t pixel = Modulate(0xFFFFFFFFu, tint);
+        RowWalker rows(edges, minY);
         for (int py = minY; py < maxY; ++py) {
             int xs = minX, xe = maxX;
-            if (!RowSpan(edges, py, xs, xe)) continue;
+            if (!rows.Next(xs, xe)) continue;
             std::uint32_t* row = pixels_ + py * pitch_;
             if ((pixel >> 24) == 255)
                 std::fill(row + xs, row + xe, pixel);
@@ -360,22 +437,63 @@ void SoftwareRasterizer::Triangle(const Texture2D* texture, const Vertex& a, con
     const float attr[3][kAttrs] = {{v0.r, v0.g, v0.b, v0.a, v0.u, v0.v},
                                    {v1.r, v1.g, v1.b, v1.a, v1.u, v1.v},
                                    {v2.r, v2.g, v2.b, v2.a, v2.u, v2.v}};
-    float step[kAttrs];
-    for (int k = 0; k < kAttrs; ++k)
-        step[k] = static_cast<float>((static_cast<double>(edges[0].stepX) * attr[0][k] +
-                                      static_cast<double>(edges[1].stepX) * attr[1][k] +
-                                      static_cast<double>(edges[2].stepX) * attr[2][k]) *
-                                     inv);
+    const auto weighted = [&](double w0, double w1, double w2, int k) {
+        return (w0 * attr[0][k] + w1 * attr[1][k] + w2 * attr[2][k]) * inv;
+    };
+    const auto stepAlongRow = [&](int k) {
+        return weighted(static_cast<double>(edges[0].stepX), static_cast<double>(edges[1].stepX),
+                        static_cast<double>(edges[2].stepX), k);
+    };
+    const auto valueAt = [&](int px, int py, int k) {
+        return weighted(static_cast<double>(edges[0].At(px, py)),
+                        static_cast<double>(edges[1].At(px, py)),
+                        static_cast<double>(edges[2].At(px, py)), k);
+    };
     const float fw = static_cast<float>(tw), fh = static_cast<float>(th);
+    // Texel positions in 16.16 fixed point, for faces whose corners lie within 16,000 texels of
+    // the origin (all real ones: positions outside the texture are clamped to its edge).
+    constexpr double kFixed = 65536.0;
+    const auto near = [&](float uv, float size) { return std::fabs(uv * size) < 16000.0f; };
+    const bool fixedFits = near(v0.u, fw) && near(v1.u, fw) && near(v2.u, fw) && near(v0.v, fh) &&
+                           near(v1.v, fh) && near(v2.v, fh);
+    if (texels && oneColour && fixedFits) {
+        // A textured face of one colour (the 3D scene's textured faces, turned sprites): the tint
+        // is the same for every pixel, and only the texel position moves.
+        const std::uint32_t tint[4] = {q(v0.r), q(v0.g), q(v0.b), q(v0.a)};
+        const bool plain = tint[0] == 256 && tint[1] == 256 && tint[2] == 256 && tint[3] == 256;
+        // Inside the face the position stays between its corners' positions, so it fits.
+        const auto fixed = [](double position) {
+            return static_cast<std::int32_t>(std::lround(position * kFixed));
+        };
+        const std::int32_t du = fixed(stepAlongRow(4) * fw), dv = fixed(stepAlongRow(5) * fh);
+        RowWalker rows(edges, minY);
+        for (int py = minY; py < maxY; ++py) {
+            int xs = minX, xe = maxX;
+            if (!rows.Next(xs, xe)) continue;
+            std::int32_t u = fixed(valueAt(xs, py, 4) * fw), w = fixed(valueAt(xs, py, 5) * fh);
+            std::uint32_t* row = pixels_ + py * pitch_;
+            for (int px = xs; px < xe; ++px, u += du, w += dv) {
+                const int tx = std::clamp(u >> 16, 0, tw - 1);
+                const int ty = std::clamp(w >> 16, 0, th - 1);
+                const std::uint32_t texel = texels[ty * tw + tx];
+                const std::uint32_t p = plain ? texel : Modulate(texel, tint);
+                // Most texels are opaque: they replace the pixel, as blending them would.
+                if ((p >> 24) == 255)
+                    row[px] = p;
+                else
+                    Put(row[px], p);
+            }
+        }
+        return;
+    }
+    float step[kAttrs];
+    for (int k = 0; k < kAttrs; ++k) step[k] = static_cast<float>(stepAlongRow(k));
+    RowWalker rows(edges, minY);
     for (int py = minY; py < maxY; ++py) {
         int xs = minX, xe = maxX;
-        if (!RowSpan(edges, py, xs, xe)) continue;
-        const double b0 = static_cast<double>(edges[0].At(xs, py)) * inv;
-        const double b1 = static_cast<double>(edges[1].At(xs, py)) * inv;
-        const double b2 = static_cast<double>(edges[2].At(xs, py)) * inv;
+        if (!rows.Next(xs, xe)) continue;
         float val[kAttrs];
-        for (int k = 0; k < kAttrs; ++k)
-            val[k] = static_cast<float>(b0 * attr[0][k] + b1 * attr[1][k] + b2 * attr[2][k]);
+        for (int k = 0; k < kAttrs; ++k) val[k] = static_cast<float>(valueAt(xs, py, k));
         std::uint32_t* row = pixels_ + py * pitch_;
         for (int px = xs; px < xe; ++px) {
             const std::uint32_t t[4] = {q(val[0]), q(val[1]), q(val[2]), q(val[3])};

@@ -30,6 +30,13 @@ class SoftwareRasterizer {
     void Copy(const Texture2D& texture, float x0, float y0, float x1, float y1, float u0,
               float vTop, float u1, float vBottom, Color32 tint);
 
+    // The texels that Copy may sample for that texel rectangle, inclusive.
+    struct TexelRange {
+        int minU, maxU, minV, maxV;
+    };
+    static TexelRange SampledTexels(const Texture2D& texture, float u0, float vTop, float u1,
+                                    float vBottom);
+
     struct Vertex {
         float x, y;        // target pixels
         float r, g, b, a;  // 0..1
