@@ -463,7 +463,8 @@ void SoftwareRasterizer::Triangle(const Texture2D* texture, const Vertex& a, con
         const bool plain = tint[0] == 256 && tint[1] == 256 && tint[2] == 256 && tint[3] == 256;
         // Inside the face the position stays between its corners' positions, so it fits.
         const auto fixed = [](double position) {
-            return static_cast<std::int32_t>(std::lround(position * kFixed));
+            const double f = position * kFixed;
+            return static_cast<std::int32_t>(f + (f < 0 ? -0.5 : 0.5));
         };
         const std::int32_t du = fixed(stepAlongRow(4) * fw), dv = fixed(stepAlongRow(5) * fh);
         RowWalker rows(edges, minY);
