@@ -390,8 +390,10 @@ void SoftwareRasterizer::Triangle(const Texture2D* texture, const Vertex& a, con
     // Pixels whose centres can lie inside: centre k·kSub + kSub/2 within [min, max].
     auto firstCentre = [](std::int64_t lo) { return -FloorDiv(-(lo - kSub / 2), kSub); };
     auto endCentre = [](std::int64_t hi) { return FloorDiv(hi - kSub / 2, kSub) + 1; };
-    const int minX = static_cast<int>(
-        std::max<std::int64_t>(clipX0_, firstCentre(std::min({x[0], x[1], x[2]}))));
+    // Where a row's colour and texture position are taken from: the same whatever the clip, so a
+    // face drawn in pieces (a window redraws boxes of its frame) gives the pixels it gives whole.
+    const int left = static_cast<int>(firstCentre(std::min({x[0], x[1], x[2]})));
+    const int minX = std::max(clipX0_, left);
     const int maxX =
         static_cast<int>(std::min<std::int64_t>(clipX1_, endCentre(std::max({x[0], x[1], x[2]}))));
     const int minY = static_cast<int>(
@@ -464,16 +466,19 @@ void SoftwareRasterizer::Triangle(const Texture2D* texture, const Vertex& a, con
         // Inside the face the position stays between its corners' positions, so it fits.
         const auto fixed = [](double position) {
             const double f = position * kFixed;
-            return static_cast<std::int32_t>(f + (f < 0 ? -0.5 : 0.5));
+            return static_cast<std::int64_t>(f + (f < 0 ? -0.5 : 0.5));
         };
-        const std::int32_t du = fixed(stepAlongRow(4) * fw), dv = fixed(stepAlongRow(5) * fh);
+        const std::int64_t du = fixed(stepAlongRow(4) * fw), dv = fixed(stepAlongRow(5) * fh);
         RowWalker rows(edges, minY);
         for (int py = minY; py < maxY; ++py) {
             int xs = minX, xe = maxX;
             if (!rows.Next(xs, xe)) continue;
-            std::int32_t u = fixed(valueAt(xs, py, 4) * fw), w = fixed(valueAt(xs, py, 5) * fh);
+            const std::int64_t from = xs - left;
+            auto u = static_cast<std::int32_t>(fixed(valueAt(left, py, 4) * fw) + du * from);
+            auto w = static_cast<std::int32_t>(fixed(valueAt(left, py, 5) * fh) + dv * from);
+            const auto du32 = static_cast<std::int32_t>(du), dv32 = static_cast<std::int32_t>(dv);
             std::uint32_t* row = pixels_ + py * pitch_;
-            for (int px = xs; px < xe; ++px, u += du, w += dv) {
+            for (int px = xs; px < xe; ++px, u += du32, w += dv32) {
                 const int tx = std::clamp(u >> 16, 0, tw - 1);
                 const int ty = std::clamp(w >> 16, 0, th - 1);
                 const std::uint32_t texel = texels[ty * tw + tx];
@@ -487,16 +492,19 @@ void SoftwareRasterizer::Triangle(const Texture2D* texture, const Vertex& a, con
         }
         return;
     }
-    float step[kAttrs];
-    for (int k = 0; k < kAttrs; ++k) step[k] = static_cast<float>(stepAlongRow(k));
+    double step[kAttrs];
+    for (int k = 0; k < kAttrs; ++k) step[k] = stepAlongRow(k);
     RowWalker rows(edges, minY);
     for (int py = minY; py < maxY; ++py) {
         int xs = minX, xe = maxX;
         if (!rows.Next(xs, xe)) continue;
-        float val[kAttrs];
-        for (int k = 0; k < kAttrs; ++k) val[k] = static_cast<float>(valueAt(xs, py, k));
+        double base[kAttrs];
+        for (int k = 0; k < kAttrs; ++k) base[k] = valueAt(left, py, k);
         std::uint32_t* row = pixels_ + py * pitch_;
         for (int px = xs; px < xe; ++px) {
+            float val[kAttrs];
+            for (int k = 0; k < kAttrs; ++k)
+                val[k] = static_cast<float>(base[k] + step[k] * static_cast<double>(px - left));
             const std::uint32_t t[4] = {q(val[0]), q(val[1]), q(val[2]), q(val[3])};
             std::uint32_t s = 0xFFFFFFFFu;
             if (texels) {
@@ -505,7 +513,6 @@ void SoftwareRasterizer::Triangle(const Texture2D* texture, const Vertex& a, con
                 s = texels[ty * tw + tx];
             }
             Put(row[px], Modulate(s, t));
-            for (int k = 0; k < kAttrs; ++k) val[k] += step[k];
         }
     }
 }

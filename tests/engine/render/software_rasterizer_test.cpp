@@ -1,8 +1,8 @@
 // The rasteriser's triangles against a plain per-pixel oracle: a triangle covers exactly the
 // pixels whose centres pass all three edge tests (top-left rule on the edges), two triangles that
 // share an edge cover each pixel of their quad once, a mesh of many covers its area once without
-// gaps, and a face of one colour comes out in one
-// pixel value however thin or far out it is.
+// gaps, a face drawn in clipped pieces gives the pixels it gives whole, and a face of one colour
+// comes out in one pixel value however thin or far out it is.
 #include "engine/render/software_rasterizer.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <random>
 #include <vector>
+
+#include "engine/render/texture2d.h"
 
 namespace engine {
 namespace {
@@ -161,6 +163,40 @@ TEST(SoftwareRasterizerTriangle, AMeshOfAdjacentTrianglesCoversItsAreaOnceWithou
         EXPECT_EQ(gaps, 0);
         EXPECT_EQ(twice, 0);
         EXPECT_EQ(outside, 0);
+    }
+}
+
+// A window redraws its frame in boxes: a face drawn in clipped pieces must give exactly the
+// pixels it gives drawn whole, textured, tinted or shaded across its corners.
+TEST(SoftwareRasterizerTriangle, AFaceDrawnInPiecesGivesThePixelsItGivesWhole) {
+    auto texture = Texture2D::Create(61, 47);
+    std::mt19937 rng(5);
+    std::uniform_int_distribution<int> byte(0, 255);
+    for (Color32& c : texture->pixels())
+        c = {static_cast<std::uint8_t>(byte(rng)), static_cast<std::uint8_t>(byte(rng)),
+             static_cast<std::uint8_t>(byte(rng)), static_cast<std::uint8_t>(byte(rng) | 0x80)};
+    std::uniform_real_distribution<float> px(-40.0f, kW + 40.0f), py(-40.0f, kH + 40.0f),
+        uv(0.0f, 1.0f), shade(0.3f, 1.0f);
+    for (int t = 0; t < 60; ++t) {
+        SCOPED_TRACE(t);
+        const bool oneColour = t % 2 == 0;
+        auto corner = [&] {
+            const float r = oneColour ? 0.8f : shade(rng);
+            return Vertex{px(rng), py(rng), r,       oneColour ? 0.6f : shade(rng),
+                          1.0f,    1.0f,    uv(rng), uv(rng)};
+        };
+        const Vertex a = corner(), b = corner(), c = corner();
+        Target whole, pieces;
+        whole.raster.Triangle(texture.get(), a, b, c);
+        // Strips of uneven widths, then the rest of the target in one piece.
+        for (int x0 = 0; x0 < kW; x0 += 7 + x0 % 5) {
+            pieces.raster.SetClip(x0, 0, x0 + 7 + x0 % 5, kH);
+            pieces.raster.Triangle(texture.get(), a, b, c);
+        }
+        int differing = 0;
+        for (std::size_t i = 0; i < whole.pixels.size(); ++i)
+            if (whole.pixels[i] != pieces.pixels[i]) ++differing;
+        EXPECT_EQ(differing, 0);
     }
 }
 
