@@ -168,8 +168,8 @@ void DrawList::Triangle(const PixelBox& clip, const Texture2D* texture,
 
 void DrawList::Replay(SoftwareRasterizer& raster, const PixelBox& area) const {
     // The opaque commands in the area, from the last: the replay starts at the last one that
-    // covers all of it, and any command after that whose part of the area a later one of them
-    // covers (the turntable's model under the store's card) is left out.
+    // covers all of it, and any command after that is drawn only where no later one of them
+    // covers it (the turntable's model under the store's card is left out).
     std::vector<std::size_t>& covers = coversScratch_;
     covers.clear();
     std::size_t first = 0;
@@ -182,16 +182,9 @@ void DrawList::Replay(SoftwareRasterizer& raster, const PixelBox& area) const {
         }
         covers.push_back(k);
     }
-    for (std::size_t k = first; k < commands_.size(); ++k) {
-        const Command& c = commands_[k];
-        if (!c.bounds.Overlaps(area)) continue;
-        const PixelBox part = c.bounds.Intersect(area);
-        // `covers` runs from the last command back; those after this one are at its front.
-        while (!covers.empty() && covers.back() <= k) covers.pop_back();
-        if (std::any_of(covers.begin(), covers.end(),
-                        [&](std::size_t j) { return commands_[j].bounds.Intersect(part) == part; }))
-            continue;
-        const PixelBox clip = c.clip.Intersect(area);
+    auto draw = [&](const Command& c, const PixelBox& box) {
+        const PixelBox clip = c.clip.Intersect(box);
+        if (clip.empty()) return;
         raster.SetClip(clip.x0, clip.y0, clip.x1, clip.y1);
         const float* r = c.rect;
         switch (c.kind) {
@@ -208,6 +201,31 @@ void DrawList::Replay(SoftwareRasterizer& raster, const PixelBox& area) const {
                 raster.Triangle(c.texture, c.v[0], c.v[1], c.v[2]);
                 break;
         }
+    };
+    for (std::size_t k = first; k < commands_.size(); ++k) {
+        const Command& c = commands_[k];
+        if (!c.bounds.Overlaps(area)) continue;
+        const PixelBox part = c.bounds.Intersect(area);
+        // `covers` runs from the last command back; those after this one are at its front.
+        while (!covers.empty() && covers.back() <= k) covers.pop_back();
+        // The later cover that hides most of the command's part: all of it, or the part is drawn
+        // around it (every command draws a pixel the same whatever the clip).
+        PixelBox hidden;
+        for (std::size_t j : covers) {
+            const PixelBox h = commands_[j].bounds.Intersect(part);
+            if (h.area() > hidden.area()) hidden = h;
+        }
+        if (hidden == part) continue;
+        if (hidden.area() * 4 < part.area()) {
+            draw(c, area);
+            continue;
+        }
+        const PixelBox around[4] = {{part.x0, part.y0, part.x1, hidden.y0},
+                                    {part.x0, hidden.y1, part.x1, part.y1},
+                                    {part.x0, hidden.y0, hidden.x0, hidden.y1},
+                                    {hidden.x1, hidden.y0, part.x1, hidden.y1}};
+        for (const PixelBox& piece : around)
+            if (!piece.empty()) draw(c, piece);
     }
 }
 

@@ -51,7 +51,7 @@ class DrawList {
 
     // Draws every command that reaches into `area`, limited to it. Every pixel of the area comes
     // out as a replay of the whole list would leave it, so the list must begin by clearing it.
-    // Commands whose part of the area a later one covers with opaque pixels are skipped.
+    // What a later command covers with opaque pixels is left out.
     void Replay(SoftwareRasterizer& raster, const PixelBox& area) const;
 
     // Boxes covering every pixel that `next` may draw differently from `previous`: the pixels of
