@@ -170,8 +170,9 @@ TEST(DrawListDamage, RedrawingTheDamageGivesTheWholeFrameDrawnAfresh) {
     }
 }
 
-// A replay skips what lies under a copy that covers its whole box with opaque pixels; a box
-// under a copy that lets anything through must come out as drawing every command does.
+// A replay skips what lies under a copy that covers its box with opaque pixels, wholly or in
+// part; a box under a copy that lets anything through must come out as drawing every command
+// does.
 TEST(DrawListReplay, OnlyAWhollyOpaqueCoverHidesWhatLiesUnderIt) {
     auto opaque = Checker(8, {200, 40, 40, 255}, {40, 200, 40, 255});
     auto holed = Checker(8, {200, 40, 40, 255}, {40, 200, 40, 255});
@@ -203,19 +204,22 @@ TEST(DrawListReplay, OnlyAWhollyOpaqueCoverHidesWhatLiesUnderIt) {
         list.Clear(kWhole, 0, 0, kW, kH, {20, 20, 30, 255});
         list.Fill(kWhole, 5, 5, 110, 190, {250, 250, 250, 255});
         list.Copy(kWhole, *c.texture, 10, 20, 10 + c.width, 100, 0, 8, c.u1, 0, c.tint);
-        Canvas replayed, direct;
-        const PixelBox box{15, 30, 60, 90};
-        list.Replay(replayed.raster, box);
+        Canvas direct;
         direct.raster.Clear(0, 0, kW, kH, {20, 20, 30, 255});
         direct.raster.Fill(5, 5, 110, 190, {250, 250, 250, 255});
         direct.raster.Copy(*c.texture, 10, 20, 10 + c.width, 100, 0, 8, c.u1, 0, c.tint);
-        int differing = 0;
-        for (int y = box.y0; y < box.y1; ++y)
-            for (int x = box.x0; x < box.x1; ++x)
-                if (replayed.pixels[static_cast<std::size_t>(y * kW + x)] !=
-                    direct.pixels[static_cast<std::size_t>(y * kW + x)])
-                    ++differing;
-        EXPECT_EQ(differing, 0);
+        // A box inside the copy, and one it covers only in part (drawn around the copy).
+        for (const PixelBox& box : {PixelBox{15, 30, 60, 90}, PixelBox{0, 10, 120, 150}}) {
+            Canvas replayed;
+            list.Replay(replayed.raster, box);
+            int differing = 0;
+            for (int y = box.y0; y < box.y1; ++y)
+                for (int x = box.x0; x < box.x1; ++x)
+                    if (replayed.pixels[static_cast<std::size_t>(y * kW + x)] !=
+                        direct.pixels[static_cast<std::size_t>(y * kW + x)])
+                        ++differing;
+            EXPECT_EQ(differing, 0);
+        }
     }
 }
 
