@@ -133,8 +133,8 @@ void DrawList::AddRect(Kind kind, const PixelBox& clip, float x0, float y0, floa
     const float r[4] = {x0, y0, x1, y1};
     std::copy(r, r + 4, c.rect);
     c.bounds = CentresIn(x0, y0, x1, y1);
-    c.opaque = kind == Kind::Clear || color.a == 255;
     Seal(c);
+    if (kind == Kind::Clear || color.a == 255) c.cover = c.bounds;
 }
 
 void DrawList::Copy(const PixelBox& clip, const Texture2D& texture, float x0, float y0, float x1,
@@ -150,7 +150,7 @@ void DrawList::Copy(const PixelBox& clip, const Texture2D& texture, float x0, fl
     constexpr long long kWorthAsking = 64 * 64;
     if (tint.a == 255 && x1 > x0 && y1 > y0 && c.bounds.area() >= kWorthAsking) {
         const auto range = SoftwareRasterizer::SampledTexels(texture, u0, vTop, u1, vBottom);
-        c.opaque = texture.OpaqueIn(range.minU, range.minV, range.maxU, range.maxV);
+        if (texture.OpaqueIn(range.minU, range.minV, range.maxU, range.maxV)) c.cover = c.bounds;
     }
 }
 
@@ -164,6 +164,36 @@ void DrawList::Triangle(const PixelBox& clip, const Texture2D* texture,
     t.bounds = {FloorPixel(std::min({a.x, b.x, c.x})), FloorPixel(std::min({a.y, b.y, c.y})),
                 CeilPixel(std::max({a.x, b.x, c.x})), CeilPixel(std::max({a.y, b.y, c.y}))};
     Seal(t);
+    // A large opaque face of one colour (the sky, the ground) covers a rectangle inside it: from
+    // a corner to the middle of the opposite edge, shrunk until its corner pixels are drawn (the
+    // face is convex, so then every pixel of it is).
+    constexpr long long kWorthAsking = 64 * 64;
+    const bool solid = !texture && a.a >= 1.0f && b.a >= 1.0f && c.a >= 1.0f && a.r == b.r &&
+                       a.r == c.r && a.g == b.g && a.g == c.g && a.b == b.b && a.b == c.b;
+    if (!solid || t.bounds.area() < kWorthAsking) return;
+    const SoftwareRasterizer::Vertex* corner[3] = {&a, &b, &c};
+    for (int i = 0; i < 3; ++i) {
+        const auto& p = *corner[i];
+        const auto& q = *corner[(i + 1) % 3];
+        const auto& r = *corner[(i + 2) % 3];
+        const float mx = (q.x + r.x) * 0.5f, my = (q.y + r.y) * 0.5f;
+        for (float keep : {1.0f, 0.8f, 0.6f}) {
+            // The rectangle of the corner and the middle, shrunk about its centre.
+            const float cx = (p.x + mx) * 0.5f, cy = (p.y + my) * 0.5f;
+            const float hx = std::fabs(mx - p.x) * 0.5f * keep,
+                        hy = std::fabs(my - p.y) * 0.5f * keep;
+            const PixelBox box = CentresIn(cx - hx, cy - hy, cx + hx, cy + hy).Intersect(t.clip);
+            if (box.area() <= t.cover.area()) break;
+            auto in = [&](int x, int y) {
+                return SoftwareRasterizer::TriangleCovers(a, b, c, x, y);
+            };
+            if (in(box.x0, box.y0) && in(box.x1 - 1, box.y0) && in(box.x0, box.y1 - 1) &&
+                in(box.x1 - 1, box.y1 - 1)) {
+                t.cover = box;
+                break;
+            }
+        }
+    }
 }
 
 void DrawList::Replay(SoftwareRasterizer& raster, const PixelBox& area) const {
@@ -175,8 +205,8 @@ void DrawList::Replay(SoftwareRasterizer& raster, const PixelBox& area) const {
     std::size_t first = 0;
     for (std::size_t k = commands_.size(); k-- > 0;) {
         const Command& c = commands_[k];
-        if (!c.opaque || !c.bounds.Overlaps(area)) continue;
-        if (c.bounds.Intersect(area) == area) {
+        if (!c.cover.Overlaps(area)) continue;
+        if (c.cover.Intersect(area) == area) {
             first = k;
             break;
         }
@@ -212,7 +242,7 @@ void DrawList::Replay(SoftwareRasterizer& raster, const PixelBox& area) const {
         // around it (every command draws a pixel the same whatever the clip).
         PixelBox hidden;
         for (std::size_t j : covers) {
-            const PixelBox h = commands_[j].bounds.Intersect(part);
+            const PixelBox h = commands_[j].cover.Intersect(part);
             if (h.area() > hidden.area()) hidden = h;
         }
         if (hidden == part) continue;

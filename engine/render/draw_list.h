@@ -78,8 +78,8 @@ class DrawList {
         SoftwareRasterizer::Vertex v[3] = {};
         // Of every field Same compares, so that most unequal commands differ here already.
         std::uint64_t hash = 0;
-        // Whether every pixel of `bounds` comes out the command's own, whatever lay below.
-        bool opaque = false;
+        // Pixels that come out the command's own, whatever lay below (empty for most).
+        PixelBox cover;
     };
     Command& Add(Kind kind, const PixelBox& clip, const Texture2D* texture);
     void AddRect(Kind kind, const PixelBox& clip, float x0, float y0, float x1, float y1,

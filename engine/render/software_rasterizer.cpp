@@ -374,6 +374,19 @@ void SoftwareRasterizer::Copy(const Texture2D& texture, float x0, float y0, floa
     }
 }
 
+bool SoftwareRasterizer::TriangleCovers(const Vertex& a, const Vertex& b, const Vertex& c, int x,
+                                        int y) {
+    std::int64_t px[3] = {Snap(a.x), Snap(b.x), Snap(c.x)},
+                 py[3] = {Snap(a.y), Snap(b.y), Snap(c.y)};
+    const std::int64_t area = (px[1] - px[0]) * (py[2] - py[0]) - (py[1] - py[0]) * (px[2] - px[0]);
+    if (area == 0) return false;
+    if (area < 0) std::swap(px[1], px[2]), std::swap(py[1], py[2]);
+    const Edge edges[3] = {Edge(px[1], py[1], px[2], py[2]), Edge(px[2], py[2], px[0], py[0]),
+                           Edge(px[0], py[0], px[1], py[1])};
+    return std::all_of(std::begin(edges), std::end(edges),
+                       [&](const Edge& e) { return e.At(x, y) >= e.threshold(); });
+}
+
 void SoftwareRasterizer::Triangle(const Texture2D* texture, const Vertex& a, const Vertex& b,
                                   const Vertex& c) {
     const Vertex* v[3] = {&a, &b, &c};

@@ -42,6 +42,8 @@ class SoftwareRasterizer {
         float r, g, b, a;  // 0..1
         float u, v;        // 0..1, v up
     };
+    // Whether Triangle draws pixel (x, y) for these corners.
+    static bool TriangleCovers(const Vertex& a, const Vertex& b, const Vertex& c, int x, int y);
     // One triangle, either winding, its corners snapped to 1/16 pixel. A pixel centre on an edge
     // shared by two triangles is drawn by exactly one of them (the top-left rule), so meshes
     // have neither gaps nor pixels drawn twice.

@@ -82,6 +82,17 @@ struct Canvas {
     Canvas() { raster.SetTarget(pixels.data(), kW, kH, kW); }
 };
 
+// Pixels of `box` in which two canvases differ.
+int DifferingIn(const Canvas& a, const Canvas& b, const PixelBox& box) {
+    int differing = 0;
+    for (int y = box.y0; y < box.y1; ++y)
+        for (int x = box.x0; x < box.x1; ++x) {
+            const auto i = static_cast<std::size_t>(y * kW + x);
+            if (a.pixels[i] != b.pixels[i]) ++differing;
+        }
+    return differing;
+}
+
 Item RandomItem(std::mt19937& rng, int textures) {
     std::uniform_int_distribution<int> kind(0, 2), tex(0, textures - 1), byte(0, 255);
     std::uniform_real_distribution<float> px(-10.0f, kW), py(-10.0f, kH), size(1.0f, 60.0f);
@@ -212,13 +223,36 @@ TEST(DrawListReplay, OnlyAWhollyOpaqueCoverHidesWhatLiesUnderIt) {
         for (const PixelBox& box : {PixelBox{15, 30, 60, 90}, PixelBox{0, 10, 120, 150}}) {
             Canvas replayed;
             list.Replay(replayed.raster, box);
-            int differing = 0;
-            for (int y = box.y0; y < box.y1; ++y)
-                for (int x = box.x0; x < box.x1; ++x)
-                    if (replayed.pixels[static_cast<std::size_t>(y * kW + x)] !=
-                        direct.pixels[static_cast<std::size_t>(y * kW + x)])
-                        ++differing;
-            EXPECT_EQ(differing, 0);
+            EXPECT_EQ(DifferingIn(replayed, direct, box), 0);
+        }
+    }
+}
+
+// A large face of one opaque colour hides a rectangle inside it; boxes that it covers wholly or in
+// part come out as drawing every command does, whatever the face's shape.
+TEST(DrawListReplay, ALargeSolidFaceHidesOnlyWhatItDraws) {
+    std::mt19937 rng(31);
+    std::uniform_real_distribution<float> px(-30.0f, kW + 30.0f), py(-30.0f, kH + 30.0f);
+    std::uniform_int_distribution<int> at(0, kH - 1);
+    auto corner = [&] {
+        return SoftwareRasterizer::Vertex{px(rng), py(rng), 0.2f, 0.7f, 0.4f, 1, 0, 0};
+    };
+    for (int t = 0; t < 200; ++t) {
+        SCOPED_TRACE(t);
+        const SoftwareRasterizer::Vertex a = corner(), b = corner(), c = corner();
+        DrawList list;
+        list.Clear(kWhole, 0, 0, kW, kH, {20, 20, 30, 255});
+        list.Fill(kWhole, 5, 5, 110, 190, {250, 250, 250, 255});
+        list.Triangle(kWhole, nullptr, a, b, c);
+        Canvas direct;
+        direct.raster.Clear(0, 0, kW, kH, {20, 20, 30, 255});
+        direct.raster.Fill(5, 5, 110, 190, {250, 250, 250, 255});
+        direct.raster.Triangle(nullptr, a, b, c);
+        const int y0 = at(rng), y1 = std::min(kH, y0 + 1 + at(rng) / 2);
+        for (const PixelBox& box : {kWhole, PixelBox{at(rng) % kW, y0, kW, y1}}) {
+            Canvas replayed;
+            list.Replay(replayed.raster, box);
+            EXPECT_EQ(DifferingIn(replayed, direct, box), 0);
         }
     }
 }
