@@ -1,17 +1,21 @@
 // One frame of the real game scene as the window draws it without a GPU: SDL's software renderer
 // on a 540 × 1080 surface, the 3D pass and then the interface, through the same render device
-// the window uses (our rasteriser redrawing only what changed). Two scenes: the main screen of a
-// player with twelve guns of level 25 and every boost running (the menu turntable spins behind
-// the grid), and a battle with a wave in progress. fullRedraw:1 draws every frame whole with the
-// same rasteriser, the cost of a frame in which everything moved. Counters, in seconds per frame:
-// logic (the engine's step, including the layout its frame hook runs), layout (one more layout
-// pass on its own) and draw (the 3D pass, the interface with its own layout call, and showing
-// the frame); redrawn is the share of the window's pixels drawn again. Targets: 4 ms a frame on
-// the main screen and 6 ms in battle.
+// the window uses (our rasteriser redrawing only what changed). Four scenes: the main screen of a
+// player with twelve guns of level 25 and every boost running (gun 25 turns on the turntable
+// behind the grid), a battle with a wave in progress and the crosshair still, the same battle
+// while a finger circles the crosshair over the sand (the view turns with it, so nearly every
+// pixel changes), and the store's list flung up and down. fullRedraw:1 draws every frame whole
+// with the same rasteriser, the cost of a frame in which everything moved. Counters, in seconds
+// per frame: logic (the engine's step, including the layout its frame hook runs, and the input of
+// the scenes that have some), layout (one more layout pass on its own) and draw (the 3D pass, the
+// interface with its own layout call, and showing the frame); redrawn is the share of the window's
+// pixels drawn again.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,12 +24,15 @@
 #include "engine/render/render_device.h"
 #include "engine/scene3d/renderer3d.h"
 #include "engine/testing/harness.h"
+#include "engine/testing/pointer_driver.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_renderer.h"
 #include "game/battle/game_state.h"
 #include "game/battle/level_manager.h"
 #include "game/core/user_data.h"
+#include "game/economy/panels/gun_store_panel.h"
 #include "game/main_screen/main_page.h"
 #include "game/main_screen/ui_main.h"
 
@@ -74,12 +81,19 @@ class GameFrame {
     bool ready() const { return device_ && UIMain::Instance; }
     engine::testing::Harness& harness() { return harness_; }
 
-    // Runs the frames of the benchmark, timing each part.
-    void Run(benchmark::State& state) {
+    engine::testing::PointerDriver& pointer() { return pointer_; }
+
+    // Runs the frames of the benchmark, timing each part. `frame`, when given, runs each frame
+    // in place of a plain step (with the input it feeds), told the frame's number.
+    void Run(benchmark::State& state, const std::function<void(int)>& frame = nullptr) {
         double logic = 0, layout = 0, draw = 0, redrawn = 0;
+        int n = 0;
         for (auto _ : state) {
             const auto t0 = SteadyClock::now();
-            harness_.Step();
+            if (frame)
+                frame(n++);
+            else
+                harness_.Step();
             const auto t1 = SteadyClock::now();
             engine::Canvas::ForceUpdateCanvases();
             const auto t2 = SteadyClock::now();
@@ -112,6 +126,7 @@ class GameFrame {
 
     bool full_;
     engine::testing::Harness harness_;
+    engine::testing::PointerDriver pointer_{harness_};
     SDL_Surface* surface_ = nullptr;
     std::unique_ptr<engine::RenderDevice> device_;
 };
@@ -123,20 +138,71 @@ void BM_MainScreenFrame(benchmark::State& state) {
     frame.Run(state);
 }
 
+// Starts a stage from the main page and steps past the walk to the first position, with the
+// wave's targets up; false when the battle is not fighting then.
+bool EnterBattle(GameFrame& frame) {
+    frame.harness().Step(3);
+    UIMain::Instance->m_MainPage->m_GameStartBtn->onClick.Invoke();
+    frame.harness().StepSeconds(3.0);
+    const LevelManager* level = LevelManager::Instance();
+    return level && level->gameStatus == GameState::fighting;
+}
+
 void BM_BattleFrame(benchmark::State& state) {
     GameFrame frame(5, state.range(0) != 0);
     if (!frame.ready()) return state.SkipWithError("the game scene did not load");
-    frame.harness().Step(3);
-    UIMain::Instance->m_MainPage->m_GameStartBtn->onClick.Invoke();
-    // Past the walk to the first position, with the wave's targets up.
-    frame.harness().StepSeconds(3.0);
-    LevelManager* level = LevelManager::Instance();
-    if (!level || level->gameStatus != GameState::fighting)
-        return state.SkipWithError("the battle is not fighting a wave");
+    if (!EnterBattle(frame)) return state.SkipWithError("the battle is not fighting a wave");
     frame.Run(state);
 }
 
-// Both scenes run drawn as the window draws and drawn whole, a few seconds each, three times.
+// A finger held on the sand circles once every two seconds (at 60 frames a second), dragging the
+// crosshair and the view with it.
+void BM_BattleAimingFrame(benchmark::State& state) {
+    GameFrame frame(5, state.range(0) != 0);
+    if (!frame.ready()) return state.SkipWithError("the game scene did not load");
+    if (!EnterBattle(frame)) return state.SkipWithError("the battle is not fighting a wave");
+    const engine::Vector2 centre(540, 900);
+    auto along = [&](int n) {
+        const float turn = static_cast<float>(n % 120) / 120.0f * 6.2831853f;
+        return centre + engine::Vector2(240.0f * std::cos(turn), 180.0f * std::sin(turn));
+    };
+    frame.pointer().Press(along(0));
+    frame.Run(state, [&](int n) { frame.pointer().MoveTo(along(n + 1)); });
+    frame.pointer().Release();
+}
+
+// The store open on its list, flung up and then down again every 40 frames: a quick drag of a
+// third of a second, then the list runs on and slows by itself.
+void BM_StoreFlingFrame(benchmark::State& state) {
+    GameFrame frame(5, state.range(0) != 0);
+    if (!frame.ready()) return state.SkipWithError("the game scene did not load");
+    frame.harness().Step(3);
+    GunStorePanel* store = UIMain::Instance->mStorePanel();
+    if (!store) return state.SkipWithError("the game scene has no store");
+    store->Show();
+    frame.harness().StepSeconds(2.0);
+    if (!store->m_ScrollView || !store->m_ScrollView->gameObject()->activeInHierarchy())
+        return state.SkipWithError("the store's list is not shown");
+    const engine::Vector3 middle = store->m_ScrollView->position();
+    const engine::Vector2 low(middle.x, middle.y - 300), high(middle.x, middle.y + 300);
+    constexpr int kDragFrames = 20, kPeriod = 40;
+    frame.Run(state, [&](int n) {
+        const int phase = n % kPeriod;
+        const bool up = (n / kPeriod) % 2 == 0;
+        if (phase == 0) {
+            frame.pointer().Press(up ? low : high);
+        } else if (phase < kDragFrames) {
+            const float t = static_cast<float>(phase) / kDragFrames;
+            frame.pointer().MoveTo(up ? low + (high - low) * t : high + (low - high) * t);
+        } else if (phase == kDragFrames) {
+            frame.pointer().Release(up ? high : low);
+        } else {
+            frame.harness().Step();
+        }
+    });
+}
+
+// Every scene runs drawn as the window draws and drawn whole, a few seconds each, three times.
 void FrameRuns(benchmark::internal::Benchmark* b) {
     b->ArgName("fullRedraw")
         ->Arg(0)
@@ -148,4 +214,6 @@ void FrameRuns(benchmark::internal::Benchmark* b) {
 }
 BENCHMARK(BM_MainScreenFrame)->Apply(FrameRuns);
 BENCHMARK(BM_BattleFrame)->Apply(FrameRuns);
+BENCHMARK(BM_BattleAimingFrame)->Apply(FrameRuns);
+BENCHMARK(BM_StoreFlingFrame)->Apply(FrameRuns);
 }  // namespace

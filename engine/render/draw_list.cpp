@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 
 #include "engine/render/texture2d.h"
 
@@ -82,12 +83,37 @@ DrawList::Command& DrawList::Add(Kind kind, const PixelBox& clip, const Texture2
     return c;
 }
 
-void DrawList::Seal(Command& c) { c.bounds = c.bounds.Intersect(c.clip); }
+// Mixes the bytes of a value into a running hash, eight at a time.
+template <class T>
+void Mix(std::uint64_t& h, const T& value) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+    for (std::size_t at = 0; at < sizeof(T); at += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes + at, std::min<std::size_t>(8, sizeof(T) - at));
+        h = (h ^ word) * 0x100000001B3ull;
+        h ^= h >> 29;
+    }
+}
+
+void DrawList::Seal(Command& c) {
+    c.bounds = c.bounds.Intersect(c.clip);
+    std::uint64_t h = 0xCBF29CE484222325ull;
+    Mix(h, c.kind);
+    Mix(h, c.clip);
+    Mix(h, c.color);
+    Mix(h, c.serial);
+    Mix(h, c.version);
+    Mix(h, c.filter);
+    Mix(h, c.rect);
+    Mix(h, c.v);
+    c.hash = h;
+}
 
 bool DrawList::Same(const Command& a, const Command& b) {
-    // Cheap fields first: most commands that differ already do in their kind, clip or texture.
-    return a.kind == b.kind && a.clip == b.clip && a.color == b.color && a.serial == b.serial &&
-           a.version == b.version && a.filter == b.filter &&
+    // The hash first: the damage walk compares many commands that differ, looking ahead.
+    return a.hash == b.hash && a.kind == b.kind && a.clip == b.clip && a.color == b.color &&
+           a.serial == b.serial && a.version == b.version && a.filter == b.filter &&
            std::memcmp(a.rect, b.rect, sizeof a.rect) == 0 &&
            std::memcmp(a.v, b.v, sizeof a.v) == 0;
 }
@@ -108,6 +134,7 @@ void DrawList::AddRect(Kind kind, const PixelBox& clip, float x0, float y0, floa
     std::copy(r, r + 4, c.rect);
     c.bounds = CentresIn(x0, y0, x1, y1);
     Seal(c);
+    if (kind == Kind::Clear || color.a == 255) c.cover = c.bounds;
 }
 
 void DrawList::Copy(const PixelBox& clip, const Texture2D& texture, float x0, float y0, float x1,
@@ -119,6 +146,12 @@ void DrawList::Copy(const PixelBox& clip, const Texture2D& texture, float x0, fl
     std::copy(r, r + 8, c.rect);
     c.bounds = CentresIn(x0, y0, x1, y1);
     Seal(c);
+    // Only a large copy is likely to hide a whole damage box: smaller ones are not asked about.
+    constexpr long long kWorthAsking = 64 * 64;
+    if (tint.a == 255 && x1 > x0 && y1 > y0 && c.bounds.area() >= kWorthAsking) {
+        const auto range = SoftwareRasterizer::SampledTexels(texture, u0, vTop, u1, vBottom);
+        if (texture.OpaqueIn(range.minU, range.minV, range.maxU, range.maxV)) c.cover = c.bounds;
+    }
 }
 
 void DrawList::Triangle(const PixelBox& clip, const Texture2D* texture,
@@ -131,12 +164,57 @@ void DrawList::Triangle(const PixelBox& clip, const Texture2D* texture,
     t.bounds = {FloorPixel(std::min({a.x, b.x, c.x})), FloorPixel(std::min({a.y, b.y, c.y})),
                 CeilPixel(std::max({a.x, b.x, c.x})), CeilPixel(std::max({a.y, b.y, c.y}))};
     Seal(t);
+    // A large opaque face of one colour (the sky, the ground) covers a rectangle inside it: from
+    // a corner to the middle of the opposite edge, shrunk until its corner pixels are drawn (the
+    // face is convex, so then every pixel of it is).
+    constexpr long long kWorthAsking = 64 * 64;
+    const bool solid = !texture && a.a >= 1.0f && b.a >= 1.0f && c.a >= 1.0f && a.r == b.r &&
+                       a.r == c.r && a.g == b.g && a.g == c.g && a.b == b.b && a.b == c.b;
+    if (!solid || t.bounds.area() < kWorthAsking) return;
+    const SoftwareRasterizer::Vertex* corner[3] = {&a, &b, &c};
+    for (int i = 0; i < 3; ++i) {
+        const auto& p = *corner[i];
+        const auto& q = *corner[(i + 1) % 3];
+        const auto& r = *corner[(i + 2) % 3];
+        const float mx = (q.x + r.x) * 0.5f, my = (q.y + r.y) * 0.5f;
+        for (float keep : {1.0f, 0.8f, 0.6f}) {
+            // The rectangle of the corner and the middle, shrunk about its centre.
+            const float cx = (p.x + mx) * 0.5f, cy = (p.y + my) * 0.5f;
+            const float hx = std::fabs(mx - p.x) * 0.5f * keep,
+                        hy = std::fabs(my - p.y) * 0.5f * keep;
+            const PixelBox box = CentresIn(cx - hx, cy - hy, cx + hx, cy + hy).Intersect(t.clip);
+            if (box.area() <= t.cover.area()) break;
+            auto in = [&](int x, int y) {
+                return SoftwareRasterizer::TriangleCovers(a, b, c, x, y);
+            };
+            if (in(box.x0, box.y0) && in(box.x1 - 1, box.y0) && in(box.x0, box.y1 - 1) &&
+                in(box.x1 - 1, box.y1 - 1)) {
+                t.cover = box;
+                break;
+            }
+        }
+    }
 }
 
 void DrawList::Replay(SoftwareRasterizer& raster, const PixelBox& area) const {
-    for (const Command& c : commands_) {
-        if (!c.bounds.Overlaps(area)) continue;
-        const PixelBox clip = c.clip.Intersect(area);
+    // The opaque commands in the area, from the last: the replay starts at the last one that
+    // covers all of it, and any command after that is drawn only where no later one of them
+    // covers it (the turntable's model under the store's card is left out).
+    std::vector<std::size_t>& covers = coversScratch_;
+    covers.clear();
+    std::size_t first = 0;
+    for (std::size_t k = commands_.size(); k-- > 0;) {
+        const Command& c = commands_[k];
+        if (!c.cover.Overlaps(area)) continue;
+        if (c.cover.Intersect(area) == area) {
+            first = k;
+            break;
+        }
+        covers.push_back(k);
+    }
+    auto draw = [&](const Command& c, const PixelBox& box) {
+        const PixelBox clip = c.clip.Intersect(box);
+        if (clip.empty()) return;
         raster.SetClip(clip.x0, clip.y0, clip.x1, clip.y1);
         const float* r = c.rect;
         switch (c.kind) {
@@ -153,6 +231,31 @@ void DrawList::Replay(SoftwareRasterizer& raster, const PixelBox& area) const {
                 raster.Triangle(c.texture, c.v[0], c.v[1], c.v[2]);
                 break;
         }
+    };
+    for (std::size_t k = first; k < commands_.size(); ++k) {
+        const Command& c = commands_[k];
+        if (!c.bounds.Overlaps(area)) continue;
+        const PixelBox part = c.bounds.Intersect(area);
+        // `covers` runs from the last command back; those after this one are at its front.
+        while (!covers.empty() && covers.back() <= k) covers.pop_back();
+        // The later cover that hides most of the command's part: all of it, or the part is drawn
+        // around it (every command draws a pixel the same whatever the clip).
+        PixelBox hidden;
+        for (std::size_t j : covers) {
+            const PixelBox h = commands_[j].cover.Intersect(part);
+            if (h.area() > hidden.area()) hidden = h;
+        }
+        if (hidden == part) continue;
+        if (hidden.area() * 4 < part.area()) {
+            draw(c, area);
+            continue;
+        }
+        const PixelBox around[4] = {{part.x0, part.y0, part.x1, hidden.y0},
+                                    {part.x0, hidden.y1, part.x1, part.y1},
+                                    {part.x0, hidden.y0, hidden.x0, hidden.y1},
+                                    {hidden.x1, hidden.y0, part.x1, hidden.y1}};
+        for (const PixelBox& piece : around)
+            if (!piece.empty()) draw(c, piece);
     }
 }
 
@@ -162,23 +265,36 @@ std::vector<PixelBox> DrawList::Damage(const DrawList& previous, const DrawList&
     constexpr std::size_t kLookAhead = 64;
     const std::vector<Command>& a = previous.commands_;
     const std::vector<Command>& b = next.commands_;
+    // In a run of changed commands (a turning model, a view that pans) looking ahead finds
+    // nothing again and again; after a look that found nothing, only every few mismatches look.
+    constexpr int kLookEvery = 16;
     std::vector<PixelBox> boxes;
     std::size_t i = 0, j = 0;
+    int sinceLook = 0;
+    bool lastLookFound = true;
     while (i < a.size() && j < b.size()) {
         if (Same(a[i], b[j])) {
             ++i, ++j;
+            lastLookFound = true;
             continue;
         }
         // One command changed (both advance), or some were added (only the new list advances)
         // or removed (only the old one does).
         std::size_t skipA = 1, skipB = 1;
-        for (std::size_t k = 1; k <= kLookAhead; ++k) {
+        const bool look = lastLookFound || ++sinceLook >= kLookEvery;
+        if (look) {
+            sinceLook = 0;
+            lastLookFound = false;
+        }
+        for (std::size_t k = 1; look && k <= kLookAhead; ++k) {
             if (j + k < b.size() && Same(a[i], b[j + k])) {
                 skipA = 0, skipB = k;
+                lastLookFound = true;
                 break;
             }
             if (i + k < a.size() && Same(a[i + k], b[j])) {
                 skipA = k, skipB = 0;
+                lastLookFound = true;
                 break;
             }
         }

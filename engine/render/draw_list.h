@@ -51,6 +51,7 @@ class DrawList {
 
     // Draws every command that reaches into `area`, limited to it. Every pixel of the area comes
     // out as a replay of the whole list would leave it, so the list must begin by clearing it.
+    // What a later command covers with opaque pixels is left out.
     void Replay(SoftwareRasterizer& raster, const PixelBox& area) const;
 
     // Boxes covering every pixel that `next` may draw differently from `previous`: the pixels of
@@ -75,6 +76,10 @@ class DrawList {
         // Rectangle and texel range for Clear, Fill and Copy; corners for Triangle.
         float rect[8] = {};
         SoftwareRasterizer::Vertex v[3] = {};
+        // Of every field Same compares, so that most unequal commands differ here already.
+        std::uint64_t hash = 0;
+        // Pixels that come out the command's own, whatever lay below (empty for most).
+        PixelBox cover;
     };
     Command& Add(Kind kind, const PixelBox& clip, const Texture2D* texture);
     void AddRect(Kind kind, const PixelBox& clip, float x0, float y0, float x1, float y1,
@@ -83,6 +88,7 @@ class DrawList {
     static bool Same(const Command& a, const Command& b);
 
     std::vector<Command> commands_;
+    mutable std::vector<std::size_t> coversScratch_;
 };
 
 }  // namespace engine

@@ -81,6 +81,9 @@ class RenderDevice {
     bool isSoftware() const { return software_ || !renderer_; }
     // True when the window's frames are drawn by our rasteriser (no GPU).
     bool isRasterisedWindow() const { return mode_ == Mode::Rasterised; }
+    // False on the dummy video driver, where no one sees the window: frames reach nobody
+    // unless they are read back.
+    bool showsFrames() const { return !headless_; }
 
     // Frame. BeginFrame clears the output (bars black, the screen `clear`) and empties the clip
     // stack; Present shows the frame in the window (nothing off-screen). A rasterised window

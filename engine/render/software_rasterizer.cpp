@@ -1,5 +1,5 @@
 // SoftwareRasterizer: integer blending on two 8-bit lanes at a time, per-column sample tables
-// for rectangles and edge functions with a top-left rule for triangles.
+// for rectangles and integer edge functions with a top-left rule for triangles.
 #include "engine/render/software_rasterizer.h"
 
 #include <algorithm>
@@ -95,50 +95,111 @@ MR_SPAN_KERNEL void LerpColumns(std::uint32_t* __restrict out, const std::uint32
         out[i] = Lerp(row[c0[i]], row[c1[i]], static_cast<std::uint32_t>(fx[i]));
 }
 
-// One edge of a triangle. With y down and the triangle's winding, a pixel centre on an edge
-// belongs to the triangle only for top and left edges, so two triangles never share a pixel.
+// Triangle corners are snapped to a grid of 1/16 pixel and the edge functions are evaluated in
+// 64-bit integers. An edge shared by two triangles then gives exactly opposite values in both,
+// whichever way round each walks it, so with the top-left rule every pixel centre on or beside the
+// edge belongs to exactly one of them: no gaps and no pixel drawn twice. (With float arithmetic
+// the two values round differently and a centre close to the edge can fall outside both.)
+constexpr int kSubBits = 4;
+constexpr std::int64_t kSub = 1 << kSubBits;
+// Corners beyond this many pixels are clamped, which keeps every product below 2^60.
+constexpr float kFarPixels = 1 << 24;
+
+// To the nearest grid point (halves away from zero).
+std::int64_t Snap(float f) {
+    const float g = std::clamp(f, -kFarPixels, kFarPixels) * static_cast<float>(kSub);
+    return static_cast<std::int64_t>(g + (g < 0 ? -0.5f : 0.5f));
+}
+
+// Floor of n / d for d > 0.
+std::int64_t FloorDiv(std::int64_t n, std::int64_t d) {
+    const std::int64_t q = n / d;
+    return (n % d != 0 && n < 0) ? q - 1 : q;
+}
+
+// One edge from p to q in grid units. Its value at a pixel centre (x, y) of the target is
+// stepX·x + stepY·y + c, positive inside; a centre on the edge belongs to the triangle only for
+// top and left edges (y down, the triangle's corners clockwise on screen).
 struct Edge {
-    float ax, ay, bx, by;
+    std::int64_t stepX, stepY, c;
     bool inclusive;
-    float At(float x, float y) const { return (bx - ax) * (y - ay) - (by - ay) * (x - ax); }
-    bool Inside(float x, float y) const {
-        const float w = At(x, y);
-        return w > 0 || (w == 0 && inclusive);
+    Edge(std::int64_t px, std::int64_t py, std::int64_t qx, std::int64_t qy) {
+        const std::int64_t dx = qx - px, dy = qy - py;
+        // (q - p) × (centre - p), the centre at (x·kSub + kSub/2, y·kSub + kSub/2).
+        stepX = -dy * kSub;
+        stepY = dx * kSub;
+        c = dx * (kSub / 2 - py) - dy * (kSub / 2 - px);
+        inclusive = dy < 0 || (dy == 0 && dx > 0);
     }
+    std::int64_t At(int x, int y) const { return stepX * x + stepY * y + c; }
+    // The least value a centre inside must have.
+    std::int64_t threshold() const { return inclusive ? 0 : 1; }
 };
 
-// The pixels of row `py` in [minX, maxX) whose centres pass all three edge tests, as [xs, xe).
-// Along a row each edge's value moves one way only (every step of its arithmetic is monotonic,
-// rounding included), so its inside pixels are a prefix or a suffix of the row and a binary search
-// finds the border that testing every pixel would find. Answers false for an empty row.
-bool RowSpan(const Edge* const (&edges)[3], float py, int minX, int maxX, int& xs, int& xe) {
-    xs = minX;
-    xe = maxX;
-    for (const Edge* e : edges) {
-        const float slope = e->ay - e->by;  // d(At)/dx
-        auto inside = [&](int x) { return e->Inside(static_cast<float>(x) + 0.5f, py); };
-        if (slope == 0) {
-            if (!inside(xs)) return false;
-            continue;
+// The pixels of each row, top to bottom, whose centres pass all three edge tests. Each edge's
+// value moves one way along a row, so its inside pixels are a prefix or a suffix of it, bounded
+// where stepX·x reaches the row's threshold. That bound is a quotient kept exactly from row to row
+// as a whole part and a remainder, so a row costs a few additions, not a division per edge.
+class RowWalker {
+  public:
+    RowWalker(const Edge (&edges)[3], int y) {
+        for (int i = 0; i < 3; ++i) {
+            const Edge& e = edges[i];
+            Bound& b = bounds_[i];
+            // Inside where stepX·x ≥ need, need = threshold - (stepY·y + c).
+            const std::int64_t need = e.threshold() - (e.stepY * y + e.c);
+            if (e.stepX == 0) {
+                b.kind = Bound::Kind::Row;
+                b.q = need;  // the row is inside while need ≤ 0
+                b.dq = -e.stepY;
+                continue;
+            }
+            // Left bound: x ≥ ceil(need / stepX). Right bound: x ≤ floor(-need / -stepX).
+            b.kind = e.stepX > 0 ? Bound::Kind::Left : Bound::Kind::Right;
+            b.d = e.stepX > 0 ? e.stepX : -e.stepX;
+            const std::int64_t n = e.stepX > 0 ? need : -need;
+            const std::int64_t step = e.stepX > 0 ? -e.stepY : e.stepY;  // n's change per row
+            b.q = FloorDiv(n, b.d);
+            b.r = n - b.q * b.d;
+            b.dq = FloorDiv(step, b.d);
+            b.dr = step - b.dq * b.d;
         }
-        // Rising along the row: find the first pixel inside; falling: the first one outside.
-        const bool rising = slope > 0;
-        int lo = xs, hi = xe;
-        while (lo < hi) {
-            const int mid = lo + (hi - lo) / 2;
-            if (inside(mid) == rising)
-                hi = mid;
-            else
-                lo = mid + 1;
-        }
-        if (rising)
-            xs = lo;
-        else
-            xe = lo;
-        if (xs >= xe) return false;
     }
-    return true;
-}
+
+    // The current row's pixels in [xs, xe) (narrowed from the range given); false when there
+    // are none. Moves on to the next row either way.
+    bool Next(int& xs, int& xe) {
+        bool any = true;
+        for (Bound& b : bounds_) {
+            switch (b.kind) {
+                case Bound::Kind::Row:
+                    any = any && b.q <= 0;
+                    b.q += b.dq;
+                    continue;
+                case Bound::Kind::Left: {
+                    const std::int64_t first = b.q + (b.r > 0 ? 1 : 0);
+                    if (first > xs) xs = static_cast<int>(std::min<std::int64_t>(first, xe));
+                    break;
+                }
+                case Bound::Kind::Right:
+                    if (b.q + 1 < xe) xe = static_cast<int>(std::max<std::int64_t>(b.q + 1, xs));
+                    break;
+            }
+            b.q += b.dq;
+            b.r += b.dr;
+            if (b.r >= b.d) ++b.q, b.r -= b.d;
+        }
+        return any && xs < xe;
+    }
+
+  private:
+    struct Bound {
+        enum class Kind : std::uint8_t { Row, Left, Right } kind = Kind::Row;
+        // Quotient and remainder (0 ≤ r < d) of the bound, and their change per row.
+        std::int64_t q = 0, r = 0, d = 1, dq = 0, dr = 0;
+    };
+    Bound bounds_[3];
+};
 
 MR_SPAN_KERNEL void BlendSolidSpan(std::uint32_t* __restrict dst, std::uint32_t s, int n) {
     const std::uint32_t a = s >> 24;
@@ -202,6 +263,20 @@ void SoftwareRasterizer::Fill(float x0, float y0, float x1, float y1, Color32 co
     for (int y = py0; y < py1; ++y) BlendSolidSpan(pixels_ + y * pitch_ + px0, c, px1 - px0);
 }
 
+SoftwareRasterizer::TexelRange SoftwareRasterizer::SampledTexels(const Texture2D& texture, float u0,
+                                                                 float vTop, float u1,
+                                                                 float vBottom) {
+    const int tw = texture.width(), th = texture.height();
+    const int minU = std::clamp(static_cast<int>(std::floor(std::min(u0, u1) + 1e-3f)), 0, tw - 1);
+    const int maxU =
+        std::clamp(static_cast<int>(std::ceil(std::max(u0, u1) - 1e-3f)) - 1, minU, tw - 1);
+    const int minV =
+        std::clamp(static_cast<int>(std::floor(std::min(vTop, vBottom) + 1e-3f)), 0, th - 1);
+    const int maxV =
+        std::clamp(static_cast<int>(std::ceil(std::max(vTop, vBottom) - 1e-3f)) - 1, minV, th - 1);
+    return {minU, maxU, minV, maxV};
+}
+
 void SoftwareRasterizer::Copy(const Texture2D& texture, float x0, float y0, float x1, float y1,
                               float u0, float vTop, float u1, float vBottom, Color32 tint) {
     if (tint.a == 0 || x1 <= x0 || y1 <= y0) return;
@@ -212,15 +287,33 @@ void SoftwareRasterizer::Copy(const Texture2D& texture, float x0, float y0, floa
     const int cy0 = std::max(py0, clipY0_), cy1 = std::min(py1, clipY1_);
     if (cx0 >= cx1 || cy0 >= cy1) return;
 
-    const int tw = texture.width(), th = texture.height();
-    // The texel range that may be sampled.
-    const int minU = std::clamp(static_cast<int>(std::floor(std::min(u0, u1) + 1e-3f)), 0, tw - 1);
-    const int maxU =
-        std::clamp(static_cast<int>(std::ceil(std::max(u0, u1) - 1e-3f)) - 1, minU, tw - 1);
-    const int minV =
-        std::clamp(static_cast<int>(std::floor(std::min(vTop, vBottom) + 1e-3f)), 0, th - 1);
-    const int maxV =
-        std::clamp(static_cast<int>(std::ceil(std::max(vTop, vBottom) - 1e-3f)) - 1, minV, th - 1);
+    const int tw = texture.width();
+    const auto [minU, maxU, minV, maxV] = SampledTexels(texture, u0, vTop, u1, vBottom);
+    const bool modulate = !(tint == Color32{255, 255, 255, 255});
+    const auto w = [](std::uint8_t c) { return static_cast<std::uint32_t>(c + (c >> 7)); };
+    const std::uint32_t t0 = w(tint.r), t1 = w(tint.g), t2 = w(tint.b), t3 = w(tint.a);
+    const auto* texels = reinterpret_cast<const std::uint32_t*>(texture.pixels().data());
+    // A stretch of texels of one value (the middle of a nine-sliced panel) gives that value at
+    // every pixel, filtered or not: the rectangle is filled with it.
+    const int rangeTexels = (maxU - minU + 1) * (maxV - minV + 1);
+    if (rangeTexels <= 1024 && (cx1 - cx0) * (cy1 - cy0) >= 4 * rangeTexels) {
+        const std::uint32_t first = texels[minV * tw + minU];
+        bool uniform = true;
+        for (int v = minV; v <= maxV && uniform; ++v)
+            for (int u = minU; u <= maxU && uniform; ++u) uniform = texels[v * tw + u] == first;
+        if (uniform) {
+            const std::uint32_t weights[4] = {t0, t1, t2, t3};
+            const std::uint32_t p = modulate ? Modulate(first, weights) : first;
+            for (int y = cy0; y < cy1; ++y) {
+                std::uint32_t* row = pixels_ + y * pitch_ + cx0;
+                if ((p >> 24) == 255)
+                    std::fill(row, row + (cx1 - cx0), p);
+                else
+                    BlendSolidSpan(row, p, cx1 - cx0);
+            }
+            return;
+        }
+    }
     const float du = (u1 - u0) / (x1 - x0), dv = (vBottom - vTop) / (y1 - y0);
     // Bilinear only where the image is really scaled; at 1:1 it would only blur.
     const bool bilinear =
@@ -245,10 +338,6 @@ void SoftwareRasterizer::Copy(const Texture2D& texture, float x0, float y0, floa
                 std::clamp(static_cast<int>(std::floor(u)), minU, maxU);
         }
     }
-    const bool modulate = !(tint == Color32{255, 255, 255, 255});
-    const auto w = [](std::uint8_t c) { return static_cast<std::uint32_t>(c + (c >> 7)); };
-    const std::uint32_t t0 = w(tint.r), t1 = w(tint.g), t2 = w(tint.b), t3 = w(tint.a);
-    const auto* texels = reinterpret_cast<const std::uint32_t*>(texture.pixels().data());
     // At 1:1 without mirroring the source row is read in place.
     const bool contiguous = !bilinear && du > 0 && n > 1 &&
                             cols0_[static_cast<std::size_t>(n - 1)] - cols0_[0] == n - 1;
@@ -285,78 +374,158 @@ void SoftwareRasterizer::Copy(const Texture2D& texture, float x0, float y0, floa
     }
 }
 
+bool SoftwareRasterizer::TriangleCovers(const Vertex& a, const Vertex& b, const Vertex& c, int x,
+                                        int y) {
+    std::int64_t px[3] = {Snap(a.x), Snap(b.x), Snap(c.x)},
+                 py[3] = {Snap(a.y), Snap(b.y), Snap(c.y)};
+    const std::int64_t area = (px[1] - px[0]) * (py[2] - py[0]) - (py[1] - py[0]) * (px[2] - px[0]);
+    if (area == 0) return false;
+    if (area < 0) std::swap(px[1], px[2]), std::swap(py[1], py[2]);
+    const Edge edges[3] = {Edge(px[1], py[1], px[2], py[2]), Edge(px[2], py[2], px[0], py[0]),
+                           Edge(px[0], py[0], px[1], py[1])};
+    return std::all_of(std::begin(edges), std::end(edges),
+                       [&](const Edge& e) { return e.At(x, y) >= e.threshold(); });
+}
+
 void SoftwareRasterizer::Triangle(const Texture2D* texture, const Vertex& a, const Vertex& b,
                                   const Vertex& c) {
-    const Vertex* v0 = &a;
-    const Vertex* v1 = &b;
-    const Vertex* v2 = &c;
-    float area = (v1->x - v0->x) * (v2->y - v0->y) - (v1->y - v0->y) * (v2->x - v0->x);
-    if (std::fabs(area) < 1e-6f) return;
+    const Vertex* v[3] = {&a, &b, &c};
+    std::int64_t x[3], y[3];
+    for (int i = 0; i < 3; ++i) x[i] = Snap(v[i]->x), y[i] = Snap(v[i]->y);
+    std::int64_t area = (x[1] - x[0]) * (y[2] - y[0]) - (y[1] - y[0]) * (x[2] - x[0]);
+    if (area == 0) return;
     if (area < 0) {
-        std::swap(v1, v2);
+        std::swap(v[1], v[2]);
+        std::swap(x[1], x[2]);
+        std::swap(y[1], y[2]);
         area = -area;
     }
-    const int minX =
-        std::max(clipX0_, static_cast<int>(std::floor(std::min({v0->x, v1->x, v2->x}))));
+    // Pixels whose centres can lie inside: centre k·kSub + kSub/2 within [min, max].
+    auto firstCentre = [](std::int64_t lo) { return -FloorDiv(-(lo - kSub / 2), kSub); };
+    auto endCentre = [](std::int64_t hi) { return FloorDiv(hi - kSub / 2, kSub) + 1; };
+    // Where a row's colour and texture position are taken from: the same whatever the clip, so a
+    // face drawn in pieces (a window redraws boxes of its frame) gives the pixels it gives whole.
+    const int left = static_cast<int>(firstCentre(std::min({x[0], x[1], x[2]})));
+    const int minX = std::max(clipX0_, left);
     const int maxX =
-        std::min(clipX1_, static_cast<int>(std::ceil(std::max({v0->x, v1->x, v2->x}))));
-    const int minY =
-        std::max(clipY0_, static_cast<int>(std::floor(std::min({v0->y, v1->y, v2->y}))));
+        static_cast<int>(std::min<std::int64_t>(clipX1_, endCentre(std::max({x[0], x[1], x[2]}))));
+    const int minY = static_cast<int>(
+        std::max<std::int64_t>(clipY0_, firstCentre(std::min({y[0], y[1], y[2]}))));
     const int maxY =
-        std::min(clipY1_, static_cast<int>(std::ceil(std::max({v0->y, v1->y, v2->y}))));
+        static_cast<int>(std::min<std::int64_t>(clipY1_, endCentre(std::max({y[0], y[1], y[2]}))));
     if (minX >= maxX || minY >= maxY) return;
 
-    // Edge i runs opposite vertex i.
-    auto makeEdge = [](const Vertex* p, const Vertex* q) {
-        const float dy = q->y - p->y, dx = q->x - p->x;
-        const bool top = dy == 0 && dx > 0;
-        const bool left = dy < 0;
-        return Edge{p->x, p->y, q->x, q->y, top || left};
-    };
-    const Edge e0 = makeEdge(v1, v2), e1 = makeEdge(v2, v0), e2 = makeEdge(v0, v1);
-    const Edge* edges[3] = {&e0, &e1, &e2};
-    const float inv = 1.0f / area;
+    // Edge i runs opposite corner i; its value over the area is corner i's barycentric weight.
+    const Edge edges[3] = {Edge(x[1], y[1], x[2], y[2]), Edge(x[2], y[2], x[0], y[0]),
+                           Edge(x[0], y[0], x[1], y[1])};
     const int tw = texture ? texture->width() : 1, th = texture ? texture->height() : 1;
     const auto* texels =
         texture ? reinterpret_cast<const std::uint32_t*>(texture->pixels().data()) : nullptr;
     auto q = [](float f) { return static_cast<std::uint32_t>(std::clamp(f, 0.0f, 1.0f) * 256.0f); };
     // A face of one colour without a texture (every face of the 3D scene is flat-shaded) is one
     // pixel value: the spans are filled, or blended when it is translucent.
-    const bool flat = !texels && v0->r == v1->r && v0->r == v2->r && v0->g == v1->g &&
-                      v0->g == v2->g && v0->b == v1->b && v0->b == v2->b && v0->a == v1->a &&
-                      v0->a == v2->a;
-    const std::uint32_t tint[4] = {q(v0->r), q(v0->g), q(v0->b), q(v0->a)};
-    const std::uint32_t flatPixel = Modulate(0xFFFFFFFFu, tint);
-    for (int y = minY; y < maxY; ++y) {
-        const float py = static_cast<float>(y) + 0.5f;
-        int xs = 0, xe = 0;
-        if (!RowSpan(edges, py, minX, maxX, xs, xe)) continue;
-        std::uint32_t* row = pixels_ + y * pitch_;
-        if (flat) {
-            if ((flatPixel >> 24) == 255)
-                std::fill(row + xs, row + xe, flatPixel);
+    const Vertex& v0 = *v[0];
+    const Vertex& v1 = *v[1];
+    const Vertex& v2 = *v[2];
+    const bool oneColour = v0.r == v1.r && v0.r == v2.r && v0.g == v1.g && v0.g == v2.g &&
+                           v0.b == v1.b && v0.b == v2.b && v0.a == v1.a && v0.a == v2.a;
+    const bool flat = !texels && oneColour;
+    if (flat) {
+        const std::uint32_t tint[4] = {q(v0.r), q(v0.g), q(v0.b), q(v0.a)};
+        const std::uint32_t pixel = Modulate(0xFFFFFFFFu, tint);
+        RowWalker rows(edges, minY);
+        for (int py = minY; py < maxY; ++py) {
+            int xs = minX, xe = maxX;
+            if (!rows.Next(xs, xe)) continue;
+            std::uint32_t* row = pixels_ + py * pitch_;
+            if ((pixel >> 24) == 255)
+                std::fill(row + xs, row + xe, pixel);
             else
-                BlendSolidSpan(row + xs, flatPixel, xe - xs);
-            continue;
+                BlendSolidSpan(row + xs, pixel, xe - xs);
         }
-        for (int x = xs; x < xe; ++x) {
-            const float px = static_cast<float>(x) + 0.5f;
-            const float w0 = e0.At(px, py), w1 = e1.At(px, py), w2 = e2.At(px, py);
-            const float b0 = w0 * inv, b1 = w1 * inv, b2 = w2 * inv;
-            const float r = b0 * v0->r + b1 * v1->r + b2 * v2->r;
-            const float g = b0 * v0->g + b1 * v1->g + b2 * v2->g;
-            const float bl = b0 * v0->b + b1 * v1->b + b2 * v2->b;
-            const float al = b0 * v0->a + b1 * v1->a + b2 * v2->a;
-            const std::uint32_t t[4] = {q(r), q(g), q(bl), q(al)};
+        return;
+    }
+    // Colour and texture coordinate are planes over the target: a value at the row's first pixel
+    // and a step along the row, from the corners' barycentric weights.
+    const double inv = 1.0 / static_cast<double>(area);
+    constexpr int kAttrs = 6;
+    const float attr[3][kAttrs] = {{v0.r, v0.g, v0.b, v0.a, v0.u, v0.v},
+                                   {v1.r, v1.g, v1.b, v1.a, v1.u, v1.v},
+                                   {v2.r, v2.g, v2.b, v2.a, v2.u, v2.v}};
+    const auto weighted = [&](double w0, double w1, double w2, int k) {
+        return (w0 * attr[0][k] + w1 * attr[1][k] + w2 * attr[2][k]) * inv;
+    };
+    const auto stepAlongRow = [&](int k) {
+        return weighted(static_cast<double>(edges[0].stepX), static_cast<double>(edges[1].stepX),
+                        static_cast<double>(edges[2].stepX), k);
+    };
+    const auto valueAt = [&](int px, int py, int k) {
+        return weighted(static_cast<double>(edges[0].At(px, py)),
+                        static_cast<double>(edges[1].At(px, py)),
+                        static_cast<double>(edges[2].At(px, py)), k);
+    };
+    const float fw = static_cast<float>(tw), fh = static_cast<float>(th);
+    // Texel positions in 16.16 fixed point, for faces whose corners lie within 16,000 texels of
+    // the origin (all real ones: positions outside the texture are clamped to its edge).
+    constexpr double kFixed = 65536.0;
+    const auto near = [&](float uv, float size) { return std::fabs(uv * size) < 16000.0f; };
+    const bool fixedFits = near(v0.u, fw) && near(v1.u, fw) && near(v2.u, fw) && near(v0.v, fh) &&
+                           near(v1.v, fh) && near(v2.v, fh);
+    if (texels && oneColour && fixedFits) {
+        // A textured face of one colour (the 3D scene's textured faces, turned sprites): the tint
+        // is the same for every pixel, and only the texel position moves.
+        const std::uint32_t tint[4] = {q(v0.r), q(v0.g), q(v0.b), q(v0.a)};
+        const bool plain = tint[0] == 256 && tint[1] == 256 && tint[2] == 256 && tint[3] == 256;
+        // Inside the face the position stays between its corners' positions, so it fits.
+        const auto fixed = [](double position) {
+            const double f = position * kFixed;
+            return static_cast<std::int64_t>(f + (f < 0 ? -0.5 : 0.5));
+        };
+        const std::int64_t du = fixed(stepAlongRow(4) * fw), dv = fixed(stepAlongRow(5) * fh);
+        RowWalker rows(edges, minY);
+        for (int py = minY; py < maxY; ++py) {
+            int xs = minX, xe = maxX;
+            if (!rows.Next(xs, xe)) continue;
+            const std::int64_t from = xs - left;
+            auto u = static_cast<std::int32_t>(fixed(valueAt(left, py, 4) * fw) + du * from);
+            auto w = static_cast<std::int32_t>(fixed(valueAt(left, py, 5) * fh) + dv * from);
+            const auto du32 = static_cast<std::int32_t>(du), dv32 = static_cast<std::int32_t>(dv);
+            std::uint32_t* row = pixels_ + py * pitch_;
+            for (int px = xs; px < xe; ++px, u += du32, w += dv32) {
+                const int tx = std::clamp(u >> 16, 0, tw - 1);
+                const int ty = std::clamp(w >> 16, 0, th - 1);
+                const std::uint32_t texel = texels[ty * tw + tx];
+                const std::uint32_t p = plain ? texel : Modulate(texel, tint);
+                // Most texels are opaque: they replace the pixel, as blending them would.
+                if ((p >> 24) == 255)
+                    row[px] = p;
+                else
+                    Put(row[px], p);
+            }
+        }
+        return;
+    }
+    double step[kAttrs];
+    for (int k = 0; k < kAttrs; ++k) step[k] = stepAlongRow(k);
+    RowWalker rows(edges, minY);
+    for (int py = minY; py < maxY; ++py) {
+        int xs = minX, xe = maxX;
+        if (!rows.Next(xs, xe)) continue;
+        double base[kAttrs];
+        for (int k = 0; k < kAttrs; ++k) base[k] = valueAt(left, py, k);
+        std::uint32_t* row = pixels_ + py * pitch_;
+        for (int px = xs; px < xe; ++px) {
+            float val[kAttrs];
+            for (int k = 0; k < kAttrs; ++k)
+                val[k] = static_cast<float>(base[k] + step[k] * static_cast<double>(px - left));
+            const std::uint32_t t[4] = {q(val[0]), q(val[1]), q(val[2]), q(val[3])};
             std::uint32_t s = 0xFFFFFFFFu;
             if (texels) {
-                const float u = b0 * v0->u + b1 * v1->u + b2 * v2->u;
-                const float vv = b0 * v0->v + b1 * v1->v + b2 * v2->v;
-                const int tx = std::clamp(static_cast<int>(u * static_cast<float>(tw)), 0, tw - 1);
-                const int ty = std::clamp(static_cast<int>(vv * static_cast<float>(th)), 0, th - 1);
+                const int tx = std::clamp(static_cast<int>(val[4] * fw), 0, tw - 1);
+                const int ty = std::clamp(static_cast<int>(val[5] * fh), 0, th - 1);
                 s = texels[ty * tw + tx];
             }
-            Put(row[x], Modulate(s, t));
+            Put(row[px], Modulate(s, t));
         }
     }
 }

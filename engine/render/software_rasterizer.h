@@ -30,12 +30,23 @@ class SoftwareRasterizer {
     void Copy(const Texture2D& texture, float x0, float y0, float x1, float y1, float u0,
               float vTop, float u1, float vBottom, Color32 tint);
 
+    // The texels that Copy may sample for that texel rectangle, inclusive.
+    struct TexelRange {
+        int minU, maxU, minV, maxV;
+    };
+    static TexelRange SampledTexels(const Texture2D& texture, float u0, float vTop, float u1,
+                                    float vBottom);
+
     struct Vertex {
         float x, y;        // target pixels
         float r, g, b, a;  // 0..1
         float u, v;        // 0..1, v up
     };
-    // One triangle, either winding; edges shared by two triangles are drawn once.
+    // Whether Triangle draws pixel (x, y) for these corners.
+    static bool TriangleCovers(const Vertex& a, const Vertex& b, const Vertex& c, int x, int y);
+    // One triangle, either winding, its corners snapped to 1/16 pixel. A pixel centre on an edge
+    // shared by two triangles is drawn by exactly one of them (the top-left rule), so meshes
+    // have neither gaps nor pixels drawn twice.
     void Triangle(const Texture2D* texture, const Vertex& a, const Vertex& b, const Vertex& c);
 
     // Copies a row of pixels, with the red and blue bytes swapped when asked (for outputs that keep

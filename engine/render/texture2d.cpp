@@ -40,6 +40,36 @@ void Texture2D::SetPixel32(int x, int y, Color32 color) {
 
 void Texture2D::Fill(Color32 color) { std::fill(pixels_.begin(), pixels_.end(), color); }
 
+bool Texture2D::OpaqueIn(int x0, int y0, int x1, int y1) const {
+    constexpr std::size_t kMaxTable = 1u << 20;
+    const auto w = static_cast<std::size_t>(width_), h = static_cast<std::size_t>(height_);
+    if (seeThroughVersion_ != version_) {
+        seeThroughVersion_ = version_;
+        anySeeThrough_ = std::any_of(pixels_.begin(), pixels_.end(),
+                                     [](const Color32& c) { return c.a != 255; });
+        seeThrough_.clear();
+        if (anySeeThrough_ && w * h <= kMaxTable) {
+            seeThrough_.assign((w + 1) * (h + 1), 0);
+            for (std::size_t y = 0; y < h; ++y) {
+                std::uint32_t row = 0;
+                for (std::size_t x = 0; x < w; ++x) {
+                    row += pixels_[y * w + x].a != 255 ? 1 : 0;
+                    seeThrough_[(y + 1) * (w + 1) + x + 1] = seeThrough_[y * (w + 1) + x + 1] + row;
+                }
+            }
+        }
+    }
+    if (!anySeeThrough_) return true;
+    if (seeThrough_.empty()) return false;
+    x0 = std::clamp(x0, 0, width_ - 1), x1 = std::clamp(x1, 0, width_ - 1);
+    y0 = std::clamp(y0, 0, height_ - 1), y1 = std::clamp(y1, 0, height_ - 1);
+    if (x1 < x0 || y1 < y0) return true;
+    const auto at = [&](int x, int y) {
+        return seeThrough_[static_cast<std::size_t>(y) * (w + 1) + static_cast<std::size_t>(x)];
+    };
+    return at(x1 + 1, y1 + 1) - at(x0, y1 + 1) - at(x1 + 1, y0) + at(x0, y0) == 0;
+}
+
 bool Texture2D::SavePng(const std::string& path) const {
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);

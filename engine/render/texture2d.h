@@ -49,6 +49,12 @@ class Texture2D : public std::enable_shared_from_this<Texture2D> {
     // freed one lived is still told apart from it.
     std::uint64_t serial() const { return serial_; }
 
+    // True when every texel of [x0, x1] × [y0, y1] (inclusive, clamped to the texture) is fully
+    // opaque, as of the last Apply. Answered from a table made on the first question after a
+    // change; a texture above a million texels with a see-through one answers false rather than
+    // keep a table that large.
+    bool OpaqueIn(int x0, int y0, int x1, int y1) const;
+
     // Writes the image as PNG; answers false (and logs) on failure.
     bool SavePng(const std::string& path) const;
 
@@ -63,6 +69,11 @@ class Texture2D : public std::enable_shared_from_this<Texture2D> {
     // The uploaded copy on the device that drew it last, and the version it holds.
     mutable std::shared_ptr<GpuTexture> gpu_;
     mutable std::uint64_t gpuVersion_ = 0;
+    // Counts of see-through texels below and left of each corner ((width+1) × (height+1)), empty
+    // when there are none or the texture is too large, for the version they were counted at.
+    mutable std::vector<std::uint32_t> seeThrough_;
+    mutable bool anySeeThrough_ = false;
+    mutable std::uint64_t seeThroughVersion_ = 0;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/layer_mask.h"
+#include "engine/core/math/mathf.h"
 #include "engine/core/transform.h"
 #include "engine/loop/engine.h"
 #include "engine/platform/screen.h"
@@ -32,6 +33,13 @@ struct Corner {
     Vector2 uv;
 };
 
+// A light as shading needs it, read once per pass: its direction walks the parent chain.
+struct LightRay {
+    Vector3 direction;
+    Color color;
+    float intensity;
+};
+
 // What faces are projected for: a camera, or the interface's screen space (no camera), where
 // world positions are already screen pixels.
 struct View {
@@ -43,9 +51,31 @@ struct View {
     float zFar;
     float width;
     float height;
-    std::vector<Light*> lights;
+    std::vector<LightRay> lights;
     std::vector<ScreenTriangle> out;
+    // The camera's projection, as Camera::CameraToScreen does it, with its constants read once.
+    bool orthographic = false;
+    float orthographicSize = 0.0f;
+    float tanHalfFov = 0.0f;
+    float aspect = 1.0f;
+    // One mesh's corners in world and camera space, reused from mesh to mesh.
+    std::vector<Vector3> world{}, local{};
+
+    Vector3 ToScreen(Vector3 p) const {
+        if (!camera) return p;
+        float halfH = orthographic ? orthographicSize : p.z * tanHalfFov;
+        if (std::fabs(halfH) < 1e-12f) halfH = halfH < 0.0f ? -1e-12f : 1e-12f;
+        const float halfW = halfH * aspect;
+        return {(p.x / halfW + 1.0f) * 0.5f * width, (p.y / halfH + 1.0f) * 0.5f * height, p.z};
+    }
 };
+
+std::vector<LightRay> ActiveLightRays() {
+    std::vector<LightRay> rays;
+    for (const Light* l : Light::activeLights())
+        rays.push_back({l->direction(), l->color(), l->intensity()});
+    return rays;
+}
 
 float MaxAbs(Vector3 v) { return std::max({std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}); }
 
@@ -58,9 +88,9 @@ Color Clamp01(Color c) {
 Color Shade(const View& view, Color base, Vector3 normal) {
     if (view.lights.empty()) return base;
     Color light = g_ambient;
-    for (const Light* l : view.lights) {
-        float facing = -Vector3::Dot(normal, l->direction());
-        if (facing > 0.0f) light = light + l->color() * (l->intensity() * facing);
+    for (const LightRay& l : view.lights) {
+        float facing = -Vector3::Dot(normal, l.direction);
+        if (facing > 0.0f) light = light + l.color * (l.intensity * facing);
     }
     Color lit(base.r * light.r, base.g * light.g, base.b * light.b, base.a);
     return Clamp01(lit);
@@ -76,9 +106,15 @@ int ClipNear(const Corner* in, int count, float zNear, Corner* out) {
         bool bIn = b.p.z >= zNear;
         if (aIn) out[n++] = a;
         if (aIn != bIn) {
-            float t = (zNear - a.p.z) / (b.p.z - a.p.z);
-            out[n++] = {Vector3::LerpUnclamped(a.p, b.p, t),
-                        {a.uv.x + (b.uv.x - a.uv.x) * t, a.uv.y + (b.uv.y - a.uv.y) * t}};
+            // Always from the kept corner towards the cut one: the neighbouring face walks a
+            // shared edge the other way round and must meet the plane at the very same point,
+            // or a crack opens between the two.
+            const Corner& from = aIn ? a : b;
+            const Corner& to = aIn ? b : a;
+            float t = (zNear - from.p.z) / (to.p.z - from.p.z);
+            out[n++] = {
+                Vector3::LerpUnclamped(from.p, to.p, t),
+                {from.uv.x + (to.uv.x - from.uv.x) * t, from.uv.y + (to.uv.y - from.uv.y) * t}};
         }
     }
     return n;
@@ -92,7 +128,7 @@ void Emit(View& view, const Corner* poly, int count, Color color, const Texture2
     Vector3 s[4];
     bool left = true, right = true, below = true, above = true;
     for (int i = 0; i < count; ++i) {
-        s[i] = view.camera ? view.camera->CameraToScreen(poly[i].p) : poly[i].p;
+        s[i] = view.ToScreen(poly[i].p);
         left = left && s[i].x < 0.0f;
         right = right && s[i].x > view.width;
         below = below && s[i].y < 0.0f;
@@ -128,13 +164,18 @@ void CollectMesh(View& view, const MeshRenderer& renderer, const Mesh& mesh) {
     const Material& material = renderer.material();
     const Texture2D* texture = material.mainTexture.get();
     const int vertexCount = static_cast<int>(mesh.vertices.size());
+    // Each corner is moved into world and camera space once, however many faces share it.
+    view.world.resize(mesh.vertices.size());
+    view.local.resize(mesh.vertices.size());
+    for (std::size_t v = 0; v < mesh.vertices.size(); ++v) {
+        view.world[v] = toWorld.MultiplyPoint3x4(mesh.vertices[v]);
+        view.local[v] = view.worldToCamera.MultiplyPoint3x4(view.world[v]);
+    }
     for (std::size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) {
         int idx[3] = {mesh.triangles[i], mesh.triangles[i + 1], mesh.triangles[i + 2]};
         if (std::any_of(idx, idx + 3, [&](int v) { return v < 0 || v >= vertexCount; })) continue;
         Vector3 w[3];
-        for (int k = 0; k < 3; ++k) {
-            w[k] = toWorld.MultiplyPoint3x4(mesh.vertices[static_cast<std::size_t>(idx[k])]);
-        }
+        for (int k = 0; k < 3; ++k) w[k] = view.world[static_cast<std::size_t>(idx[k])];
         Vector3 normal = Vector3::Cross(w[1] - w[0], w[2] - w[0]);
         if (mirrored) normal = -normal;
         if (normal.sqrMagnitude() < 1e-20f) continue;
@@ -144,8 +185,7 @@ void CollectMesh(View& view, const MeshRenderer& renderer, const Mesh& mesh) {
         Corner face[3];
         for (int k = 0; k < 3; ++k) {
             std::size_t v = static_cast<std::size_t>(idx[k]);
-            face[k] = {view.worldToCamera.MultiplyPoint3x4(w[k]),
-                       v < mesh.uv.size() ? mesh.uv[v] : Vector2()};
+            face[k] = {view.local[v], v < mesh.uv.size() ? mesh.uv[v] : Vector2()};
         }
         AddFace(view, face, Shade(view, material.color, normal), texture);
     }
@@ -197,8 +237,12 @@ std::vector<ScreenTriangle> Renderer3D::Collect(const Camera& camera) {
               camera.farClipPlane(),
               static_cast<float>(camera.pixelWidth()),
               static_cast<float>(camera.pixelHeight()),
-              Light::activeLights(),
+              ActiveLightRays(),
               {}};
+    view.orthographic = camera.orthographic();
+    view.orthographicSize = camera.orthographicSize();
+    view.tanHalfFov = std::tan(camera.fieldOfView() * Mathf::Deg2Rad * 0.5f);
+    view.aspect = camera.aspect();
     LayerMask mask(camera.cullingMask());
     for (const MeshRenderer* r : detail::InstanceList<MeshRenderer>::Items()) {
         if (!r->isActiveAndEnabled() || !mask.Contains(r->gameObject()->layer())) continue;

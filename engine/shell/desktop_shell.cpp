@@ -82,6 +82,8 @@ void DesktopShell::RequestScreenshot(std::string path) {
 void DesktopShell::PumpEvents() { window_->PumpEvents(); }
 
 void DesktopShell::DrawFrame() {
+    // Without a display nobody sees the frame: it is drawn only when a screenshot wants it.
+    if (!device_->showsFrames() && screenshotPath_.empty()) return;
     device_->BeginFrame(clearColor_);
     scenePass.Invoke(*device_);
     UIRenderer::Draw(*device_);

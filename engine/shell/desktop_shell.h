@@ -39,6 +39,8 @@ class DesktopShell {
     DesktopShell& operator=(const DesktopShell&) = delete;
 
     SdlWindow& window() const { return *window_; }
+    // On the dummy video driver the frame loop draws nothing unless a screenshot is pending, so
+    // the device holds the last frame drawn for one.
     RenderDevice& device() const { return *device_; }
 
     // Drawn every frame after the clear and before the canvases: the 3D scene's pass.

@@ -1,7 +1,8 @@
 // Damage of a draw list: a frame redrawn only inside the damage of its list against the last one
 // comes out as the whole frame drawn afresh, over a long seeded run of frames that move, recolour,
 // add, remove and reorder commands and change textures; an unchanged frame has no damage, and a
-// texture changed with Apply or replaced by another one counts as a change.
+// texture changed with Apply or replaced by another one counts as a change; a replay skips only
+// what a wholly opaque copy hides.
 #include "engine/render/draw_list.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +81,17 @@ struct Canvas {
     SoftwareRasterizer raster;
     Canvas() { raster.SetTarget(pixels.data(), kW, kH, kW); }
 };
+
+// Pixels of `box` in which two canvases differ.
+int DifferingIn(const Canvas& a, const Canvas& b, const PixelBox& box) {
+    int differing = 0;
+    for (int y = box.y0; y < box.y1; ++y)
+        for (int x = box.x0; x < box.x1; ++x) {
+            const auto i = static_cast<std::size_t>(y * kW + x);
+            if (a.pixels[i] != b.pixels[i]) ++differing;
+        }
+    return differing;
+}
 
 Item RandomItem(std::mt19937& rng, int textures) {
     std::uniform_int_distribution<int> kind(0, 2), tex(0, textures - 1), byte(0, 255);
@@ -166,6 +178,82 @@ TEST(DrawListDamage, RedrawingTheDamageGivesTheWholeFrameDrawnAfresh) {
             if (fresh.pixels[i] != kept.pixels[i]) ++differing;
         ASSERT_EQ(differing, 0);
         std::swap(shown, next);
+    }
+}
+
+// A replay skips what lies under a copy that covers its box with opaque pixels, wholly or in
+// part; a box under a copy that lets anything through must come out as drawing every command
+// does.
+TEST(DrawListReplay, OnlyAWhollyOpaqueCoverHidesWhatLiesUnderIt) {
+    auto opaque = Checker(8, {200, 40, 40, 255}, {40, 200, 40, 255});
+    auto holed = Checker(8, {200, 40, 40, 255}, {40, 200, 40, 255});
+    holed->SetPixel32(3, 4, {0, 0, 0, 100});
+    holed->Apply();
+    // Opaque only in its left half.
+    auto half = Checker(8, {200, 40, 40, 255}, {40, 200, 40, 255});
+    for (int y = 0; y < 8; ++y)
+        for (int x = 4; x < 8; ++x) half->SetPixel32(x, y, {0, 0, 0, 0});
+    half->Apply();
+    struct Case {
+        const char* what;
+        const Texture2D* texture;
+        float u1;  // the right edge of the texels copied
+        Color32 tint;
+        float width;  // of the copy on the target; 80 is one texel per 10 pixels
+    };
+    const Case cases[] = {
+        {"an opaque texture", opaque.get(), 8, {255, 255, 255, 255}, 80},
+        {"one see-through texel", holed.get(), 8, {255, 255, 255, 255}, 80},
+        {"the opaque half of a texture", half.get(), 4, {255, 255, 255, 255}, 80},
+        {"the whole of that texture", half.get(), 8, {255, 255, 255, 255}, 80},
+        {"a translucent tint", opaque.get(), 8, {255, 255, 255, 254}, 80},
+        {"scaled and filtered", opaque.get(), 8, {255, 255, 255, 255}, 73.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DrawList list;
+        list.Clear(kWhole, 0, 0, kW, kH, {20, 20, 30, 255});
+        list.Fill(kWhole, 5, 5, 110, 190, {250, 250, 250, 255});
+        list.Copy(kWhole, *c.texture, 10, 20, 10 + c.width, 100, 0, 8, c.u1, 0, c.tint);
+        Canvas direct;
+        direct.raster.Clear(0, 0, kW, kH, {20, 20, 30, 255});
+        direct.raster.Fill(5, 5, 110, 190, {250, 250, 250, 255});
+        direct.raster.Copy(*c.texture, 10, 20, 10 + c.width, 100, 0, 8, c.u1, 0, c.tint);
+        // A box inside the copy, and one it covers only in part (drawn around the copy).
+        for (const PixelBox& box : {PixelBox{15, 30, 60, 90}, PixelBox{0, 10, 120, 150}}) {
+            Canvas replayed;
+            list.Replay(replayed.raster, box);
+            EXPECT_EQ(DifferingIn(replayed, direct, box), 0);
+        }
+    }
+}
+
+// A large face of one opaque colour hides a rectangle inside it; boxes that it covers wholly or in
+// part come out as drawing every command does, whatever the face's shape.
+TEST(DrawListReplay, ALargeSolidFaceHidesOnlyWhatItDraws) {
+    std::mt19937 rng(31);
+    std::uniform_real_distribution<float> px(-30.0f, kW + 30.0f), py(-30.0f, kH + 30.0f);
+    std::uniform_int_distribution<int> at(0, kH - 1);
+    auto corner = [&] {
+        return SoftwareRasterizer::Vertex{px(rng), py(rng), 0.2f, 0.7f, 0.4f, 1, 0, 0};
+    };
+    for (int t = 0; t < 200; ++t) {
+        SCOPED_TRACE(t);
+        const SoftwareRasterizer::Vertex a = corner(), b = corner(), c = corner();
+        DrawList list;
+        list.Clear(kWhole, 0, 0, kW, kH, {20, 20, 30, 255});
+        list.Fill(kWhole, 5, 5, 110, 190, {250, 250, 250, 255});
+        list.Triangle(kWhole, nullptr, a, b, c);
+        Canvas direct;
+        direct.raster.Clear(0, 0, kW, kH, {20, 20, 30, 255});
+        direct.raster.Fill(5, 5, 110, 190, {250, 250, 250, 255});
+        direct.raster.Triangle(nullptr, a, b, c);
+        const int y0 = at(rng), y1 = std::min(kH, y0 + 1 + at(rng) / 2);
+        for (const PixelBox& box : {kWhole, PixelBox{at(rng) % kW, y0, kW, y1}}) {
+            Canvas replayed;
+            list.Replay(replayed.raster, box);
+            EXPECT_EQ(DifferingIn(replayed, direct, box), 0);
+        }
     }
 }
 

@@ -1,7 +1,8 @@
 // The rasteriser's triangles against a plain per-pixel oracle: a triangle covers exactly the
 // pixels whose centres pass all three edge tests (top-left rule on the edges), two triangles that
-// share an edge cover each pixel of their quad once, and a face of one colour comes out in one
-// pixel value however thin or far out it is.
+// share an edge cover each pixel of their quad once, a mesh of many covers its area once without
+// gaps, a face drawn in clipped pieces gives the pixels it gives whole, and a face of one colour
+// comes out in one pixel value however thin or far out it is.
 #include "engine/render/software_rasterizer.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,8 @@
 #include <cstdint>
 #include <random>
 #include <vector>
+
+#include "engine/render/texture2d.h"
 
 namespace engine {
 namespace {
@@ -101,6 +104,99 @@ TEST(SoftwareRasterizerTriangle, TwoHalvesOfAQuadCoverEachPixelOnce) {
             }
         EXPECT_EQ(twice, 0);
         EXPECT_EQ(lost, 0);
+    }
+}
+
+// A rectangle cut into a grid of triangles whose inner corners sit at random off-grid points
+// (each quad stays convex),
+// each triangle given its corners in a random order, drawn half-transparent over black: a pixel
+// left out shows black, a pixel drawn twice shows brighter than the rest.
+TEST(SoftwareRasterizerTriangle, AMeshOfAdjacentTrianglesCoversItsAreaOnceWithoutGaps) {
+    constexpr int kCols = 9, kRows = 7;
+    constexpr int kX0 = 10, kY0 = 10, kX1 = 150, kY1 = 110;
+    std::mt19937 rng(23);
+    std::uniform_real_distribution<float> jitter(-0.25f, 0.25f);
+    std::uniform_int_distribution<int> coin(0, 1), order(0, 2);
+    for (int t = 0; t < 40; ++t) {
+        SCOPED_TRACE(t);
+        // Corners of the grid; the outer ones stay on the rectangle's sides.
+        Vertex grid[kRows + 1][kCols + 1];
+        for (int j = 0; j <= kRows; ++j)
+            for (int i = 0; i <= kCols; ++i) {
+                const float w = float(kX1 - kX0) / kCols, h = float(kY1 - kY0) / kRows;
+                float x = float(kX0) + w * float(i), y = float(kY0) + h * float(j);
+                if (i > 0 && i < kCols) x += jitter(rng) * w;
+                if (j > 0 && j < kRows) y += jitter(rng) * h;
+                grid[j][i] = At(x, y, 0.5f);
+            }
+        Target target;
+        for (int j = 0; j < kRows; ++j)
+            for (int i = 0; i < kCols; ++i) {
+                const Vertex &a = grid[j][i], &b = grid[j][i + 1], &c = grid[j + 1][i + 1],
+                             &d = grid[j + 1][i];
+                // Either diagonal, and each triangle's corners rotated at random.
+                Vertex halves[2][3] = {{a, b, c}, {a, c, d}};
+                if (coin(rng)) halves[0][2] = d, halves[1][0] = b;
+                for (auto& h : halves) {
+                    std::rotate(h, h + order(rng), h + 3);
+                    if (coin(rng)) std::swap(h[1], h[2]);
+                    target.raster.Triangle(nullptr, h[0], h[1], h[2]);
+                }
+            }
+        // One half-transparent white over black, the value every covered pixel must have.
+        Target once;
+        once.raster.Triangle(nullptr, At(0, 0, 0.5f), At(4, 0, 0.5f), At(0, 4, 0.5f));
+        const std::uint32_t single = once.At(0, 0);
+        int gaps = 0, twice = 0, outside = 0;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                const bool inside = x >= kX0 && x < kX1 && y >= kY0 && y < kY1;
+                const std::uint32_t p = target.At(x, y);
+                if (!inside) {
+                    if (p != 0) ++outside;
+                } else if (p == 0) {
+                    ++gaps;
+                } else if (p != single) {
+                    ++twice;
+                }
+            }
+        EXPECT_EQ(gaps, 0);
+        EXPECT_EQ(twice, 0);
+        EXPECT_EQ(outside, 0);
+    }
+}
+
+// A window redraws its frame in boxes: a face drawn in clipped pieces must give exactly the
+// pixels it gives drawn whole, textured, tinted or shaded across its corners.
+TEST(SoftwareRasterizerTriangle, AFaceDrawnInPiecesGivesThePixelsItGivesWhole) {
+    auto texture = Texture2D::Create(61, 47);
+    std::mt19937 rng(5);
+    std::uniform_int_distribution<int> byte(0, 255);
+    for (Color32& c : texture->pixels())
+        c = {static_cast<std::uint8_t>(byte(rng)), static_cast<std::uint8_t>(byte(rng)),
+             static_cast<std::uint8_t>(byte(rng)), static_cast<std::uint8_t>(byte(rng) | 0x80)};
+    std::uniform_real_distribution<float> px(-40.0f, kW + 40.0f), py(-40.0f, kH + 40.0f),
+        uv(0.0f, 1.0f), shade(0.3f, 1.0f);
+    for (int t = 0; t < 60; ++t) {
+        SCOPED_TRACE(t);
+        const bool oneColour = t % 2 == 0;
+        auto corner = [&] {
+            const float r = oneColour ? 0.8f : shade(rng);
+            return Vertex{px(rng), py(rng), r,       oneColour ? 0.6f : shade(rng),
+                          1.0f,    1.0f,    uv(rng), uv(rng)};
+        };
+        const Vertex a = corner(), b = corner(), c = corner();
+        Target whole, pieces;
+        whole.raster.Triangle(texture.get(), a, b, c);
+        // Strips of uneven widths, then the rest of the target in one piece.
+        for (int x0 = 0; x0 < kW; x0 += 7 + x0 % 5) {
+            pieces.raster.SetClip(x0, 0, x0 + 7 + x0 % 5, kH);
+            pieces.raster.Triangle(texture.get(), a, b, c);
+        }
+        int differing = 0;
+        for (std::size_t i = 0; i < whole.pixels.size(); ++i)
+            if (whole.pixels[i] != pieces.pixels[i]) ++differing;
+        EXPECT_EQ(differing, 0);
     }
 }
 

@@ -1,5 +1,6 @@
 // The 3D render pass: built-in shapes face outward, faces are sorted far to near, faces turned
-// away and things the camera does not see are left out, the near plane cuts faces, lights shade
+// away and things the camera does not see are left out, the near plane cuts faces (neighbours
+// alike, so no crack opens between them), lights shade
 // them, particles face the camera, and a drawn frame shows the nearer object over the farther.
 #include "engine/scene3d/renderer3d.h"
 
@@ -190,6 +191,45 @@ TEST_F(Renderer3DTest, NearPlaneCutsAFaceThatReachesBehindTheCamera) {
             EXPECT_LE(v.position.y, kH * 0.5f + 1e-2f);
             EXPECT_GE(v.uv.y, -1e-4f);
             EXPECT_LE(v.uv.y, 1.0f + 1e-4f);
+        }
+    }
+}
+
+// A floor of many quads reaching from behind the camera far ahead, seen at a slant: the near
+// plane cuts the shared edges of neighbouring faces, which must be cut at the same points for
+// both, or the floor opens cracks through which the black behind it shows.
+TEST_F(Renderer3DTest, FacesCutByTheNearPlaneStillMeetWithoutCracks) {
+    auto grid = std::make_shared<Mesh>();
+    constexpr int kN = 24;
+    constexpr float kCell = 1.7f;
+    for (int j = 0; j <= kN; ++j)
+        for (int i = 0; i <= kN; ++i)
+            grid->vertices.push_back(
+                {(static_cast<float>(i) - kN / 2) * kCell, 0, (static_cast<float>(j) - 3) * kCell});
+    for (int j = 0; j < kN; ++j)
+        for (int i = 0; i < kN; ++i) {
+            const int a = j * (kN + 1) + i, b = a + 1, c = a + kN + 2, d = a + kN + 1;
+            // Clockwise seen from above.
+            grid->triangles.insert(grid->triangles.end(), {a, d, c, a, c, b});
+        }
+    auto go = GameObject::Create("Floor");
+    go->AddComponent<MeshFilter>()->SetMesh(grid);
+    go->AddComponent<MeshRenderer>()->material().color = Color::white();
+    camera->transform()->SetPosition({0.3f, 1.1f, 0.2f});
+    for (float yaw : {0.0f, 13.0f, 31.0f, 47.0f, 78.0f}) {
+        for (float pitch : {20.0f, 35.0f, 50.0f}) {
+            SCOPED_TRACE(::testing::Message() << "yaw " << yaw << " pitch " << pitch);
+            camera->transform()->SetEulerAngles({pitch, yaw, 0});
+            auto device = RenderDevice::CreateOffscreen(kW, kH);
+            device->BeginFrame(Color::black());
+            Renderer3D::DrawAll(*device);
+            auto shot = device->Capture();
+            // The lower part of the view is floor all over.
+            int cracks = 0;
+            for (int y = 0; y < kH / 3; ++y)
+                for (int x = 0; x < kW; ++x)
+                    if (shot->GetPixel32(x, y).r < 128) ++cracks;
+            EXPECT_EQ(cracks, 0);
         }
     }
 }

@@ -1,7 +1,8 @@
 // The desktop shell in-process, on a hidden window of the dummy video driver: queued window events
 // reach the event system in the frame they arrive, focus changes and minimising reach the game once
 // per change, closing the window runs the quit sequence with the store committed, and native
-// messages reach the named scene object.
+// messages reach the named scene object; nothing is drawn for a window no one sees but a
+// screenshot.
 #include "engine/shell/desktop_shell.h"
 
 #include <SDL.h>
@@ -206,6 +207,23 @@ TEST_F(DesktopShellTest, NativeMessagesReachTheNamedObjectOnceAFrame) {
     EXPECT_EQ(journal, (Journal{"message rewarded"}));
     EXPECT_TRUE(log.Contains("Nobody", LogType::Error));
     EXPECT_EQ(JavaBridge::pendingNativeMessages(), 0u);
+}
+
+TEST_F(DesktopShellTest, OnTheDummyDriverOnlyAScreenshotDrawsAFrame) {
+    int drawn = 0;
+    ScopedConnection pass = shell->scenePass.Connect([&](RenderDevice&) { ++drawn; });
+    harness.Step(5);
+    EXPECT_EQ(drawn, 0);
+    const std::string path = ::testing::TempDir() + "dummy_driver_screenshot.png";
+    fs::remove(path);
+    shell->RequestScreenshot(path);
+    harness.Step();
+    EXPECT_EQ(drawn, 1);
+    EXPECT_TRUE(shell->screenshotSaved());
+    EXPECT_TRUE(fs::exists(path));
+    harness.Step(3);
+    EXPECT_EQ(drawn, 1);
+    fs::remove(path);
 }
 
 }  // namespace
