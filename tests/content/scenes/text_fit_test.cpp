@@ -25,22 +25,14 @@
 #include "game/main_screen/main_page.h"
 #include "game/ui/tips_manager.h"
 #include "tests/content/scenes/game_scene_fixture.h"
+#include "tests/content/screens/screen_probe.h"
 
 namespace gamescene_test {
 namespace {
 
 using engine::Rect;
 
-// The rectangle of a transform on the screen (the canvas is in screen pixels).
-Rect ScreenRect(const engine::Transform* t) {
-    Vector3 c[4];
-    engine::RectTransform::From(const_cast<engine::Transform*>(t))->GetWorldCorners(c);
-    const float x0 = std::min({c[0].x, c[1].x, c[2].x, c[3].x});
-    const float x1 = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
-    const float y0 = std::min({c[0].y, c[1].y, c[2].y, c[3].y});
-    const float y1 = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
-    return Rect::MinMaxRect(x0, y0, x1, y1);
-}
+using screen_probe::ScreenRect;
 
 // How visible an object is: its canvas groups' alphas multiplied.
 float GroupAlpha(const engine::Transform* t) {
@@ -318,20 +310,8 @@ TEST_P(TextFitTest, EveryScreenAndPanelShowsItsTextsWholeAndClear) {
     Check("failed");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TextFitTest,
-                         ::testing::Values(engine::SystemLanguage::English,
-                                           engine::SystemLanguage::ChineseSimplified,
-                                           engine::SystemLanguage::ChineseTraditional),
-                         [](const auto& language) {
-                             switch (language.param) {
-                                 case engine::SystemLanguage::English:
-                                     return std::string("English");
-                                 case engine::SystemLanguage::ChineseSimplified:
-                                     return std::string("Simplified");
-                                 default:
-                                     return std::string("Traditional");
-                             }
-                         });
+INSTANTIATE_TEST_SUITE_P(Languages, TextFitTest, screen_probe::EveryLanguage(),
+                         screen_probe::LanguageName);
 
 }  // namespace
 }  // namespace gamescene_test

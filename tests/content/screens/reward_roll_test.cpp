@@ -72,20 +72,8 @@ TEST_P(RewardRollTest, BothAmountsOfTheResultShowInFullOnTheScreen) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, RewardRollTest,
-                         ::testing::Values(engine::SystemLanguage::English,
-                                           engine::SystemLanguage::ChineseSimplified,
-                                           engine::SystemLanguage::ChineseTraditional),
-                         [](const auto& language) {
-                             switch (language.param) {
-                                 case engine::SystemLanguage::English:
-                                     return std::string("English");
-                                 case engine::SystemLanguage::ChineseSimplified:
-                                     return std::string("Simplified");
-                                 default:
-                                     return std::string("Traditional");
-                             }
-                         });
+INSTANTIATE_TEST_SUITE_P(Languages, RewardRollTest, screen_probe::EveryLanguage(),
+                         screen_probe::LanguageName);
 
 }  // namespace
 }  // namespace gamescene_test

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/core/math/rect.h"
+#include "engine/platform/system_language.h"
 #include "engine/render/render_device.h"
 #include "engine/render/texture2d.h"
 #include "engine/scene3d/renderer3d.h"
@@ -58,6 +59,23 @@ inline Rect InkRect(const engine::Text& text) {
 inline bool Inside(const Rect& inner, const Rect& outer, float slack = 0.5f) {
     return inner.xMin() >= outer.xMin() - slack && inner.xMax() <= outer.xMax() + slack &&
            inner.yMin() >= outer.yMin() - slack && inner.yMax() <= outer.yMax() + slack;
+}
+
+// The three languages the game shows, for tests run once in each, and their names in test names.
+inline auto EveryLanguage() {
+    return ::testing::Values(engine::SystemLanguage::English,
+                             engine::SystemLanguage::ChineseSimplified,
+                             engine::SystemLanguage::ChineseTraditional);
+}
+inline std::string LanguageName(const ::testing::TestParamInfo<engine::SystemLanguage>& language) {
+    switch (language.param) {
+        case engine::SystemLanguage::English:
+            return "English";
+        case engine::SystemLanguage::ChineseSimplified:
+            return "Simplified";
+        default:
+            return "Traditional";
+    }
 }
 
 // Draws the shipped scene off-screen at the logical screen's size, as the window does, saves it

@@ -28,6 +28,7 @@
 #include "game/services/quillon_mobile_android.h"
 #include "game/services/sdk_manager.h"
 #include "tests/content/flows/flow_fixture.h"
+#include "tests/support/android_rewards.h"
 
 namespace {
 
@@ -553,26 +554,16 @@ TEST_F(OfferTest, ALastWaveThatFallsJustAfterAHostageIsWonOnTheRevive) {
 class LateRewardTest : public OfferTest {
   protected:
     void TearDown() override {
-        if (deliver) engine::Engine::Hook(engine::FramePhase::NativeMessages).Unsubscribe(deliver);
-        AdManagerSettings::instance = nullptr;
+        android.Leave();
         OfferTest::TearDown();
     }
-    void BecomeAndroid() {
-        engine::Application::SetPlatformForTesting(engine::RuntimePlatform::Android);
-        AdManagerSettings::instance = nullptr;
-        SDKManager::InitializeSDK();
-        engine::JavaBridge::SetResult(QuillonMobileAndroid::kAdManagerClass, "hasRewardedVideo",
-                                      true);
-        deliver = engine::Engine::Hook(engine::FramePhase::NativeMessages).Subscribe([] {
-            engine::JavaBridge::DeliverNativeMessages(&engine::DesktopShell::DispatchNativeMessage);
-        });
-    }
+    void BecomeAndroid() { android.Become(); }
     void NativeReward() {
-        engine::JavaBridge::SendMessage("QuillonMobile", "onRewardedVideoCompleted", "state");
+        AndroidRewards::SendReward();
         harness.Step();
     }
 
-    engine::Event<>::Connection deliver = 0;
+    AndroidRewards android;
 };
 
 TEST_F(LateRewardTest, ARewardThatArrivesAfterItsOfferClosedChangesNothing) {

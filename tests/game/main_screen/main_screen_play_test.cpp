@@ -20,6 +20,7 @@
 #include "game/services/quillon_mobile_android.h"
 #include "game/services/sdk_manager.h"
 #include "tests/content/scenes/game_scene_fixture.h"
+#include "tests/support/android_rewards.h"
 
 namespace gamescene_test {
 namespace {
@@ -27,8 +28,7 @@ namespace {
 class MainScreenPlayTest : public GameSceneTest {
   protected:
     void TearDown() override {
-        if (deliver) engine::Engine::Hook(engine::FramePhase::NativeMessages).Unsubscribe(deliver);
-        AdManagerSettings::instance = nullptr;
+        android.Leave();
         GameSceneTest::TearDown();
     }
 
@@ -50,24 +50,15 @@ class MainScreenPlayTest : public GameSceneTest {
 
     // Pretends to run on Android with the SDK started, so that a reward arrives only when the
     // native side sends it.
-    void BecomeAndroid() {
-        engine::Application::SetPlatformForTesting(engine::RuntimePlatform::Android);
-        AdManagerSettings::instance = nullptr;
-        SDKManager::InitializeSDK();
-        engine::JavaBridge::SetResult(QuillonMobileAndroid::kAdManagerClass, "hasRewardedVideo",
-                                      true);
-        deliver = engine::Engine::Hook(engine::FramePhase::NativeMessages).Subscribe([] {
-            engine::JavaBridge::DeliverNativeMessages(&engine::DesktopShell::DispatchNativeMessage);
-        });
-    }
+    void BecomeAndroid() { android.Become(); }
     void NativeReward() {
-        engine::JavaBridge::SendMessage("QuillonMobile", "onRewardedVideoCompleted", "state");
+        AndroidRewards::SendReward();
         harness.Step();
     }
 
     BigNumber owedGold;
     int owedDiamonds = 0;
-    engine::Event<>::Connection deliver = 0;
+    AndroidRewards android;
 };
 
 // During the half second before a new player's first battle starts by itself the main page is
@@ -293,8 +284,7 @@ TEST_F(MainScreenPlayTest, ALateAdvertisementRewardIsGrantedAndLeavesTheScreenAl
         EXPECT_FALSE(panel->Running());
         EXPECT_TRUE(Shown(main->m_PlayerInfo));
         EXPECT_TRUE(UIMain::IsShowPanel);
-        engine::Engine::Hook(engine::FramePhase::NativeMessages).Unsubscribe(deliver);
-        deliver = 0;
+        android.Leave();
     }
 }
 
