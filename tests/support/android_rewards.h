@@ -39,7 +39,8 @@ class AndroidRewards {
     }
     // Stops draining native messages and drops the settings asset read on the way in.
     void Leave() {
-        if (deliver_) engine::Engine::Hook(engine::FramePhase::NativeMessages).Unsubscribe(deliver_);
+        if (deliver_)
+            engine::Engine::Hook(engine::FramePhase::NativeMessages).Unsubscribe(deliver_);
         deliver_ = 0;
         AdManagerSettings::instance = nullptr;
     }
