@@ -1,10 +1,7 @@
 // CanvasGroup: the switches of a subtree and the word they send to the controls below.
 #include "engine/ui/canvas_group.h"
 
-#include <vector>
-
 #include "engine/core/game_object.h"
-#include "engine/core/transform.h"
 #include "engine/ui/selectable.h"
 
 namespace engine {
@@ -22,22 +19,10 @@ void CanvasGroup::SetSwitch(bool& field, bool value) {
 }
 
 void CanvasGroup::NotifyGroupChanged() {
-    Transform* root = transform();
-    if (!root || !root->gameObject()->activeInHierarchy()) return;
+    if (!gameObject()->activeInHierarchy()) return;
     // Inactive objects are skipped: a selectable shows its state again when it is enabled.
-    // Destruction waits for the end of the frame, so the transforms held here stay alive.
-    std::vector<Transform*> pending{root};
-    while (!pending.empty()) {
-        Transform* t = pending.back();
-        pending.pop_back();
-        GameObject* go = t->gameObject();
-        if (!go->activeInHierarchy()) continue;
-        for (int i = 1; i < go->componentCount(); ++i) {
-            auto* selectable = dynamic_cast<Selectable*>(go->GetComponentAt(i));
-            if (selectable && selectable->enabled()) selectable->OnCanvasGroupChanged();
-        }
-        for (int c = t->childCount() - 1; c >= 0; --c) pending.push_back(t->GetChild(c));
-    }
+    for (const Ref<Selectable>& selectable : GetComponentsInChildren<Selectable>())
+        if (selectable && selectable->enabled()) selectable->OnCanvasGroupChanged();
 }
 
 }  // namespace engine

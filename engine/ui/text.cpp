@@ -177,9 +177,7 @@ void Text::Draw(RenderDevice& device, const detail::UiMatrix& world, float alpha
         }
     };
     // Shadows and outlines on this object stand behind the letters.
-    GameObject* go = gameObject();
-    for (int i = 1; go && i < go->componentCount(); ++i) {
-        auto* effect = dynamic_cast<Shadow*>(go->GetComponentAt(i));
+    for (const Ref<Shadow>& effect : GetComponents<Shadow>()) {
         if (!effect || !effect->enabled()) continue;
         Color c = FinalColor(effect->effectColor(), alpha);
         if (effect->useGraphicAlpha()) c.a *= color().a;
