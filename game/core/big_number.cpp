@@ -232,23 +232,32 @@ void BigNumber::SetDigits(std::string_view integralDigits, std::string_view frac
     numberSign = sign;
 }
 
+bool BigNumber::IsNumberText(std::string_view text) {
+    if (!text.empty() && (text[0] == '-' || text[0] == '+')) text.remove_prefix(1);
+    bool digit = false;
+    bool point = false;
+    for (char c : text) {
+        if (IsAsciiDigit(c)) {
+            digit = true;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    return digit;
+}
+
 void BigNumber::ParseString(std::string_view str) {
     SetZero();
-    if (str.empty()) return;
+    // A sign or a point alone spells no digits and reads as zero as well.
+    if (!IsNumberText(str)) return;
     Sign sign = Sign::Positive;
     if (str[0] == '-' || str[0] == '+') {
         sign = str[0] == '-' ? Sign::Negative : Sign::Positive;
         str.remove_prefix(1);
     }
-    std::size_t point = std::string_view::npos;
-    for (std::size_t i = 0; i < str.size(); ++i) {
-        if (str[i] == '.') {
-            if (point != std::string_view::npos) return;
-            point = i;
-        } else if (!IsAsciiDigit(str[i])) {
-            return;
-        }
-    }
+    const std::size_t point = str.find('.');
     if (point == std::string_view::npos) {
         SetDigits(str, {}, sign);
     } else {

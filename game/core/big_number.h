@@ -90,6 +90,9 @@ class BigNumber {
     static constexpr std::size_t MaxDigitsAboveLastUnit = 12;
     // The largest amount the display units cover: MaxDisplayDigits nines.
     static BigNumber LargestDisplayable();
+    // Whether text reads as the number it spells: an optional sign, digits and at most one point,
+    // with at least one digit. Every other text parses as zero.
+    static bool IsNumberText(std::string_view text);
     // True when the integral part has at most MaxDisplayDigits digits.
     bool IsDisplayable() const { return IntegralDigitCount() <= MaxDisplayDigits; }
 

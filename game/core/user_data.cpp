@@ -111,24 +111,6 @@ int ReadSavedInt(std::string_view key) {
     return 0;
 }
 
-// Text that an amount can be read from: an optional sign, digits and at most one point, with at
-// least one digit. Every other text would read as 0.
-bool IsAmountText(std::string_view text) {
-    if (!text.empty() && (text[0] == '-' || text[0] == '+')) text.remove_prefix(1);
-    bool digit = false;
-    bool point = false;
-    for (char c : text) {
-        if (c >= '0' && c <= '9') {
-            digit = true;
-        } else if (c == '.' && !point) {
-            point = true;
-        } else {
-            return false;
-        }
-    }
-    return digit;
-}
-
 // Amounts stop at the largest the display units show: play cannot reach it, and an amount past
 // it would make every sum and text of it as long. Adding to the cap leaves the cap, so a capped
 // save reads the same at every start.
@@ -228,7 +210,7 @@ const BigNumber& UserData::ReadBig(std::optional<BigNumber>& field, std::string_
     // cannot be read as it is, is kept aside before the first write replaces it. Held values are
     // read once per run, so each problem is told once.
     const std::string text = ReadSavedText(key, "0");
-    if (!IsAmountText(text)) {
+    if (!BigNumber::IsNumberText(text)) {
         KeepAside(key, "the saved amount \"" + Shortened(text) + "\" is not a number", "0");
         field = BigNumber(0);
     } else {
