@@ -186,9 +186,7 @@ void LevelManager::GameRevival() {
     if (!battleRunning || gameStatus != GameState::failed) return;
     gameStatus = GameState::fighting;
     countDown += 15.0f;
-    countDownEnable = TimerRuns();
-    RunHeldSteps();
-    if (levelPassPending && gameStatus == GameState::fighting) LevelPass();
+    GoOn();
 }
 
 void LevelManager::GamePause() {
@@ -204,9 +202,13 @@ void LevelManager::GameResume() {
     // was quit, finds no pause to leave.
     if (!battleRunning || gameStatus != GameState::pause) return;
     gameStatus = stateBeforePause;
-    countDownEnable = TimerRuns();
     AudioManager::Instance()->ResumePlayMusic();
     engine::Time::SetTimeScale(1.0f);
+    GoOn();
+}
+
+void LevelManager::GoOn() {
+    countDownEnable = TimerRuns();
     RunHeldSteps();
     if (levelPassPending && gameStatus == GameState::fighting) LevelPass();
 }

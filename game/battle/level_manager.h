@@ -71,6 +71,9 @@ class LevelManager : public LevelManagerBase {
     // True, and `step` kept for later, while the battle stands still.
     bool Held(Step step);
     void RunHeldSteps();
+    // The battle fights or walks again after a pause or a revive: the timer follows its rule, the
+    // steps held meanwhile run in order, and a victory that came meanwhile is won.
+    void GoOn();
     // Whether the stage timer runs in the battle's present state.
     bool TimerRuns() const;
 
