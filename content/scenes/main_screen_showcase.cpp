@@ -13,6 +13,7 @@
 #include "engine/scene3d/mesh.h"
 #include "engine/scene3d/mesh_filter.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/rect_transform_utility.h"
 #include "game/battle/level_manager.h"
 #include "game/battle/player/gun.h"
 #include "game/battle/player/player_controller.h"
@@ -25,16 +26,6 @@ using engine::Vector3;
 
 // Angles of the turn that are tried: every 10 degrees of the round.
 constexpr int kAngles = 36;
-
-engine::Rect ScreenRect(engine::RectTransform* rt) {
-    Vector3 c[4];
-    rt->GetWorldCorners(c);
-    const float x0 = std::min({c[0].x, c[1].x, c[2].x, c[3].x});
-    const float x1 = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
-    const float y0 = std::min({c[0].y, c[1].y, c[2].y, c[3].y});
-    const float y1 = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
-    return engine::Rect::MinMaxRect(x0, y0, x1, y1);
-}
 
 // The points of the gun's meshes in the gun's own space: at its own size whatever scale it stands
 // at now, since the gun's own scale is undone with the rest of its pose.
@@ -62,7 +53,7 @@ float ShowcaseFit::FitScale(const Gun& gun) const {
     std::vector<engine::Rect> controls;
     // Hidden controls count too: the supply box comes back while the gun turns.
     for (const engine::Ref<engine::RectTransform>& rt : keepClear)
-        if (rt) controls.push_back(ScreenRect(rt.get()));
+        if (rt) controls.push_back(engine::RectTransformUtility::ScreenRect(rt.get()));
     const Vector3 at = root->localPosition();
     // Whether the gun at this scale keeps clear of every control at every angle of its turn.
     auto clear = [&](float scale) {

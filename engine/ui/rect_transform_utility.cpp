@@ -2,6 +2,7 @@
 // screen's normal (world z), which is how an interface drawn over the screen is seen.
 #include "engine/ui/rect_transform_utility.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -72,6 +73,16 @@ Bounds RectTransformUtility::CalculateRelativeRectTransformBounds(const Transfor
     Bounds b;
     b.SetMinMax(lo, hi);
     return b;
+}
+
+Rect RectTransformUtility::ScreenRect(const RectTransform* rect) {
+    Vector3 c[4];
+    rect->GetWorldCorners(c);
+    const float x0 = std::min({c[0].x, c[1].x, c[2].x, c[3].x});
+    const float x1 = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
+    const float y0 = std::min({c[0].y, c[1].y, c[2].y, c[3].y});
+    const float y1 = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
+    return Rect::MinMaxRect(x0, y0, x1, y1);
 }
 
 Bounds RectTransformUtility::CalculateRelativeRectTransformBounds(const Transform* trans) {

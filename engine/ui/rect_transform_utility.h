@@ -3,6 +3,7 @@
 // arguments the game passes (its interface camera) only mirror the call shape and may be null.
 #pragma once
 
+#include "engine/core/math/rect.h"
 #include "engine/core/math/vector2.h"
 #include "engine/core/math/vector3.h"
 #include "engine/scene3d/bounds.h"
@@ -28,6 +29,8 @@ class RectTransformUtility {
                                                    const Camera* camera, Vector3& worldPoint);
     // The screen point of an interface world position.
     static Vector2 WorldToScreenPoint(const Camera* camera, Vector3 worldPoint);
+    // The screen box around the rectangle's four corners, however it is turned or scaled.
+    static Rect ScreenRect(const RectTransform* rect);
     // The box around every active rectangle of `child`'s subtree, in `root`'s local space; a zero
     // box when there is none.
     static Bounds CalculateRelativeRectTransformBounds(const Transform* root,

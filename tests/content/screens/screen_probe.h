@@ -16,6 +16,7 @@
 #include "engine/render/texture2d.h"
 #include "engine/scene3d/renderer3d.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/rect_transform_utility.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_anchor.h"
 #include "engine/ui/text_generator.h"
@@ -28,13 +29,7 @@ using engine::Vector3;
 
 // The rectangle of a transform on the screen (the canvas is in screen pixels).
 inline Rect ScreenRect(const engine::Transform* t) {
-    Vector3 c[4];
-    engine::RectTransform::From(const_cast<engine::Transform*>(t))->GetWorldCorners(c);
-    const float x0 = std::min({c[0].x, c[1].x, c[2].x, c[3].x});
-    const float x1 = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
-    const float y0 = std::min({c[0].y, c[1].y, c[2].y, c[3].y});
-    const float y1 = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
-    return Rect::MinMaxRect(x0, y0, x1, y1);
+    return engine::RectTransformUtility::ScreenRect(engine::RectTransform::From(t));
 }
 
 // The span a text's lines take on the screen, as drawn: lines wider than their box run out of
